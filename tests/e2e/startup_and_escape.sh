@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# The real game in a real X server: its window, caption, size and icon, its start-up lines,
+# and Escape ending it with exit code 0.
+GAME=$1
+source "$(dirname "$0")/lib.sh"
+
+start_x
+start_game
+wait_for_window
+window=$WINDOW
+wait_for_output "Ready!"
+
+info=$(xwininfo -id "$window")
+echo "$info" | grep -q "Width: 768" || fail "window is not 768 wide: $info"
+echo "$info" | grep -q "Height: 512" || fail "window is not 512 high: $info"
+
+name=$(xprop -id "$window" WM_NAME)
+[ "$name" = 'WM_NAME(STRING) = "Zephlark!"' ] || fail "caption: $name"
+icon_name=$(xprop -id "$window" WM_ICON_NAME)
+[ "$icon_name" = 'WM_ICON_NAME(STRING) = "=3"' ] || fail "iconified caption: $icon_name"
+xprop -id "$window" WM_HINTS | grep -q "bitmap id # to use for icon" || fail "no window icon: $(xprop -id "$window" WM_HINTS)"
+
+head -c 11 "$E2E_TMP/stdout" | grep -qxF "Loading. . " || fail "standard output does not start with the loading line"
+grep -qF "Loading. . . Ready!" "$E2E_TMP/stdout" || fail "loading and ready are not on one line"
+
+send_keys "$window" Escape
+wait_for_exit
+code=$EXIT_CODE
+[ "$code" = 0 ] || fail "Escape ended the game with exit code $code"
+[ ! -s "$E2E_TMP/stderr" ] || fail "unexpected standard error output"
+echo "PASS"
