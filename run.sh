@@ -5,4 +5,4 @@ cd "$(dirname "$0")"
 ./scripts/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build --target zephlark -j "$(nproc)"
-exec ./build/src/app/zephlark
+exec ./build/src/app/zephlark "$@"

@@ -2,7 +2,9 @@
 
 #include <cstdio>
 #include <iostream>
+#include <utility>
 
+#include "app/CommandLine.h"
 #include "world/Wrapping.h"
 
 namespace {
@@ -34,8 +36,9 @@ Sprite welcomePicture() {
 
 }  // namespace
 
-Game::Game()
-    : console(std::make_unique<nsClearConsole::ClearConsole>()),
+Game::Game(std::string name)
+    : levelName(std::move(name)),
+      console(std::make_unique<nsClearConsole::ClearConsole>()),
       input(),
       graphics(kScreenWidth, kScreenHeight, kTileSize),
       physics{kScreenWidth, kScreenHeight, kTileSize},
@@ -49,7 +52,7 @@ Game::Game()
     // The graphics context starts with debug drawing on; the game starts with both off.
     graphics.debug = false;
     graphics.outlines = false;
-    levelReader.populateLevel("level_0", level, graphics);
+    levelReader.populateLevel(levelName, level, graphics);
 }
 
 bool Game::runFrame() {
@@ -166,7 +169,7 @@ void Game::restartSequence() {
     robot.setX(flight::kStartX);
     robot.setY(flight::kStartY);
     // Undoes every edit and puts each tile back where it starts.
-    levelReader.populateLevel("level_0", level, graphics);
+    levelReader.populateLevel(levelName, level, graphics);
     // Freshly read tiles would show nothing before their first step, which follows their first
     // draw; the countdown shows the new round's cave, so each shows its first frame at once.
     for (std::vector<Tile>& cells : level.grid) {
@@ -225,9 +228,14 @@ bool Game::startPressed() const {
     return input.keyboard.pressed(KEY_RETURN) || joystickButton(kStartButton);
 }
 
-int SDL_main(int /*argc*/, char* /*argv*/[]) {
+int SDL_main(int argc, char* argv[]) {
+    const cli::Options options = cli::parse(argc, argv);
+    if (options.action != cli::Action::Play) {
+        return cli::answer(options, std::cout, std::cerr);
+    }
+
     std::cout << "Loading. . . ";
-    Game game;
+    Game game(options.level);
     std::cout << "Ready!" << std::flush;
 
     while (!game.quitRequested()) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "app/Console.h"
 #include "app/Flight.h"
@@ -32,6 +33,8 @@ public:
     // countdown's. Tests put a recorder in its place to run without waiting.
     std::function<void(Uint32 ms)> sleep = SDL_Delay;
 
+    std::string levelName;  // the level played, read from data/levels/<levelName>.lvl
+
     // Clears the terminal before each status block; built before everything else and kept to
     // the end, like the console itself.
     std::unique_ptr<nsClearConsole::ClearConsole> console;
@@ -56,7 +59,8 @@ public:
     int32_t roundStart = 0;         // the timer's whole seconds when the round began
     bool restartGame = true;        // a new round begins at the end of the next game frame
 
-    Game();
+    // Plays data/levels/<levelName>.lvl; every round reads it again.
+    explicit Game(std::string levelName = "level_0");
 
     // The frame loop runs while this is false; it is tested before every frame.
     bool quitRequested() const { return input.keyboard.quit; }
@@ -92,5 +96,6 @@ private:
     bool startPressed() const;
 };
 
-// The whole application: start-up, the frame loop and teardown. Returns the exit code.
+// The whole application: the command line, then start-up, the frame loop and teardown.
+// Returns the exit code.
 int SDL_main(int argc, char* argv[]);

@@ -432,14 +432,18 @@ int scene(const char* shotFile, int pointerX, int pointerY) {
         return 1;
     }
 
-    // The level as its file names it, and one sheet per tile type that it uses.
-    std::ifstream levelFile("data/levels/level_0.lvl");
+    // The level as its file names it, and one sheet per tile type that it uses. The game plays
+    // level_0 unless told otherwise; SCREEN_PROBE_LEVEL names the level it was told to play.
+    const char* levelName = std::getenv("SCREEN_PROBE_LEVEL");
+    const std::string levelPath =
+        std::string("data/levels/") + (levelName != nullptr ? levelName : "level_0") + ".lvl";
+    std::ifstream levelFile(levelPath);
     std::vector<std::string> names;
     for (std::string word; names.size() < kRows * kColumns && levelFile >> word;) {
         names.push_back(word);
     }
     if (names.size() != kRows * kColumns) {
-        std::fprintf(stderr, "data/levels/level_0.lvl does not name %d cells\n", kRows * kColumns);
+        std::fprintf(stderr, "%s does not name %d cells\n", levelPath.c_str(), kRows * kColumns);
         return 1;
     }
     quietReaders();

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+// The game's command line. With no options the game plays level_0 exactly as it always has;
+// options choose another level or ask for help or the version.
+namespace cli {
+
+enum class Action {
+    Play,     // open the window and play `level`
+    Help,     // print the usage on standard output and exit 0
+    Version,  // print the version on standard output and exit 0
+    Refused,  // print `error` and the usage on standard error and exit kUsageError
+};
+
+// Exit code of a command line that can't be carried out.
+constexpr int kUsageError = 2;
+
+struct Options {
+    Action action = Action::Play;
+    std::string level = "level_0";  // the name of data/levels/<level>.lvl
+    std::string error;              // why the command line was refused
+};
+
+// Reads the arguments after the program's name. Options may be given as `--level NAME` or
+// `--level=NAME`; `--` ends the options. Help or version anywhere wins over the rest.
+Options parse(const std::vector<std::string>& args);
+Options parse(int argc, const char* const argv[]);
+
+// Empty when `name` names a file inside data/levels/; otherwise why it doesn't.
+std::string levelNameProblem(const std::string& name);
+
+// What --help prints.
+std::string usage();
+
+// What --version prints.
+std::string version();
+
+// Carries out Help, Version and Refused: writes to `out` or `err` and returns the exit code.
+int answer(const Options& options, std::ostream& out, std::ostream& err);
+
+}  // namespace cli

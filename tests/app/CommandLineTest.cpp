@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+
+namespace {
+
+struct Case {
+    const char* what;
+    std::vector<std::string> args;
+    cli::Action action;
+    std::string level;     // the level played (checked for Play only)
+    std::string errorHas;  // a piece of the refusal's reason (checked for Refused only)
+};
+
+class ParseTest : public testing::TestWithParam<Case> {};
+
+TEST_P(ParseTest, GivesTheActionTheLevelAndTheReason) {
+    const Case& c = GetParam();
+    const cli::Options options = cli::parse(c.args);
+    EXPECT_EQ(options.action, c.action);
+    if (c.action == cli::Action::Play) {
+        EXPECT_EQ(options.level, c.level);
+        EXPECT_TRUE(options.error.empty());
+    }
+    if (c.action == cli::Action::Refused) {
+        EXPECT_NE(options.error.find(c.errorHas), std::string::npos) << options.error;
+    }
+}
+
+const std::string longName(256, 'a');
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLine, ParseTest,
+    testing::Values(
+        Case{"nothing", {}, cli::Action::Play, "level_0", ""},
+        Case{"level", {"--level", "level_1"}, cli::Action::Play, "level_1", ""},
+        Case{"level with equals", {"--level=cave"}, cli::Action::Play, "cave", ""},
+        Case{"the last level wins", {"--level", "a", "--level", "b"}, cli::Action::Play, "b", ""},
+        Case{"dots inside a name", {"--level", "cave.v2"}, cli::Action::Play, "cave.v2", ""},
+        Case{"help", {"--help"}, cli::Action::Help, "", ""},
+        Case{"short help", {"-h"}, cli::Action::Help, "", ""},
+        Case{"help wins over a bad option", {"--bogus", "--help"}, cli::Action::Help, "", ""},
+        Case{"version", {"--version"}, cli::Action::Version, "", ""},
+        Case{"help wins over version", {"--version", "--help"}, cli::Action::Help, "", ""},
+        Case{"unknown option",
+             {"--levle", "x"},
+             cli::Action::Refused,
+             "",
+             "unknown option '--levle'"},
+        Case{"stray argument",
+             {"level_1"},
+             cli::Action::Refused,
+             "",
+             "unexpected argument 'level_1'"},
+        Case{"argument after --", {"--", "x"}, cli::Action::Refused, "", "unexpected argument 'x'"},
+        Case{"missing name", {"--level"}, cli::Action::Refused, "", "needs a level name"},
+        Case{"option for a name", {"--level", "--version"}, cli::Action::Version, "", ""},
+        Case{"option for a name, no help",
+             {"--level", "-x"},
+             cli::Action::Refused,
+             "",
+             "needs a level name"},
+        Case{"empty name", {"--level", ""}, cli::Action::Refused, "", "empty"},
+        Case{"empty name with equals", {"--level="}, cli::Action::Refused, "", "empty"},
+        Case{"slash", {"--level", "sub/cave"}, cli::Action::Refused, "", "slash"},
+        Case{"absolute path", {"--level", "/etc/passwd"}, cli::Action::Refused, "", "slash"},
+        Case{"parent", {"--level", ".."}, cli::Action::Refused, "", "\"..\""},
+        Case{"parent inside", {"--level=a..b"}, cli::Action::Refused, "", "\"..\""},
+        Case{"too long", {"--level", longName}, cli::Action::Refused, "", "longer than"}),
+    [](const testing::TestParamInfo<Case>& info) {
+        std::string name;
+        for (char ch : std::string(info.param.what)) {
+            name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+        }
+        return name;
+    });
+
+TEST(CommandLine, TheLongestNameKeepsTheFileNameWithinWhatTheReadersOpen) {
+    // data/levels/ + name + .lvl may be 255 characters long.
+    const std::string longest(255 - 12 - 4, 'a');
+    EXPECT_EQ(cli::levelNameProblem(longest), "");
+    EXPECT_NE(cli::levelNameProblem(longest + "a"), "");
+}
+
+TEST(CommandLine, ArgcArgvSkipsTheProgramName) {
+    const char* argv[] = {"zephlark", "--level", "level_1"};
+    const cli::Options options = cli::parse(3, argv);
+    EXPECT_EQ(options.action, cli::Action::Play);
+    EXPECT_EQ(options.level, "level_1");
+    const char* alone[] = {"zephlark"};
+    EXPECT_EQ(cli::parse(1, alone).level, "level_0");
+}
+
+TEST(CommandLine, HelpAndVersionGoToStandardOutputWithExitCodeZero) {
+    std::ostringstream out, err;
+    cli::Options help;
+    help.action = cli::Action::Help;
+    EXPECT_EQ(cli::answer(help, out, err), 0);
+    EXPECT_EQ(out.str(), cli::usage());
+    EXPECT_NE(out.str().find("--level NAME"), std::string::npos);
+    EXPECT_TRUE(err.str().empty());
+
+    std::ostringstream vout, verr;
+    cli::Options version;
+    version.action = cli::Action::Version;
+    EXPECT_EQ(cli::answer(version, vout, verr), 0);
+    EXPECT_EQ(vout.str().rfind("zephlark ", 0), 0u);
+    EXPECT_TRUE(verr.str().empty());
+}
+
+TEST(CommandLine, ARefusalGoesToStandardErrorWithItsReasonAndTheUsage) {
+    std::ostringstream out, err;
+    const cli::Options refused = cli::parse({"--bogus"});
+    EXPECT_EQ(cli::answer(refused, out, err), 2);
+    EXPECT_TRUE(out.str().empty());
+    EXPECT_EQ(err.str(), "zephlark: unknown option '--bogus'\n\n" + cli::usage());
+}
+
+}  // namespace
