@@ -69,6 +69,7 @@ int32_t Level::scroll(int32_t x, int32_t y) {
 // The cells are moved rather than copied: the result is the same as assigning each cell its
 // neighbour, without copying every tile's blocks on every shift.
 void Level::shiftColumnsLeft() {
+    firstColumn = firstColumn + 1 >= columns ? 0 : firstColumn + 1;
     for (int32_t r = 0; r < rows; ++r) {
         std::vector<Tile>& cells = grid[static_cast<size_t>(r)];
         Tile fresh = reader(cells.front().getPath());
@@ -81,6 +82,7 @@ void Level::shiftColumnsLeft() {
 }
 
 void Level::shiftColumnsRight() {
+    firstColumn = firstColumn <= 0 ? columns - 1 : firstColumn - 1;
     for (int32_t r = 0; r < rows; ++r) {
         std::vector<Tile>& cells = grid[static_cast<size_t>(r)];
         Tile fresh = reader(cells.back().getPath());

@@ -24,6 +24,10 @@ public:
     int32_t scrollY = 0;  // vertical scroll since the last row shift
     int32_t columns = 0;
     int32_t rows = 0;
+    // The column of the level's own order that now stands in grid column 0: a shift of the
+    // columns to the left moves it on by one, a shift to the right back by one. Whoever fills
+    // every cell in that order sets it back to 0. Row shifts are not followed.
+    int32_t firstColumn = 0;
 
     // Fills every cell with a copy of the tile named "empty". Counts below 0 count as 0.
     Level(int32_t rows, int32_t columns, TileLoader reader);

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "world/Level.h"
@@ -286,3 +287,35 @@ TEST(Level, ATileOfSizeZeroInTheCornerShiftsOnEveryCall) {
 }
 
 }  // namespace
+
+// However the level has scrolled, grid column c holds the level's own column firstColumn + c,
+// counted round the grid; row shifts leave it alone.
+TEST(Level, FirstColumnNamesTheOwnColumnAtTheLeftEdge) {
+    struct Case {
+        const char* how;
+        std::vector<std::pair<int32_t, int32_t>> scrolls;  // (x, y) per call
+        int32_t firstColumn;
+    };
+    const Case cases[] = {
+        {"not scrolled", {}, 0},
+        {"part of a tile", {{-8, 0}, {-8, 0}, {-40, 0}}, 0},
+        {"three tiles left", {{-64, 0}, {-64, 0}, {-32, 0}, {-32, 0}}, 3},
+        {"round the grid and two more", std::vector<std::pair<int32_t, int32_t>>(12, {-64, 0}), 2},
+        {"one tile right", {{64, 0}}, 9},
+        {"left, then back right past the start", {{-64, 0}, {64, 0}, {64, 0}, {64, 0}}, 8},
+        {"rows", {{0, -64}, {0, 64}, {-64, -64}}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        FakeTiles files;
+        Level level(3, 10, files.loader());
+        fillByColumn(level);
+        for (const auto& [x, y] : c.scrolls) {
+            level.scroll(x, y);
+        }
+        EXPECT_EQ(level.firstColumn, c.firstColumn);
+        for (int32_t column = 0; column < 10; ++column) {
+            EXPECT_EQ(level.grid[0][column].type, (c.firstColumn + column) % 10) << column;
+        }
+    }
+}
