@@ -7,7 +7,7 @@
 
 void LevelReader::populateLevel(const std::string& path, Level& level, Graphics& graphics) {
     std::string fileName;
-    if (!readContentFile("data/levels/", path, ".lvl", fileName, contents_)) {
+    if (!readContentFile(kLevelDirectory, path, kLevelExtension, fileName, contents_)) {
         return;
     }
     fillLevel(contents_, level, graphics);
@@ -29,4 +29,5 @@ void LevelReader::fillLevel(std::string_view text, Level& level, Graphics& graph
             std::printf("%d\n", static_cast<int>(level.grid[r][c].type));
         }
     }
+    level.firstColumn = 0;
 }

@@ -8,6 +8,10 @@
 
 class Graphics;
 
+// Where levels live: data/levels/<name>.lvl, relative to the working directory.
+constexpr char kLevelDirectory[] = "data/levels/";
+constexpr char kLevelExtension[] = ".lvl";
+
 // Fills a level from data/levels/<name>.lvl: one tile name per cell, row by row from the top
 // row, each row from column 0. Each named tile is read from its tile file, given its image
 // and copied into its cell; one line with the cell's type goes to standard output per cell.
@@ -20,7 +24,8 @@ public:
 
     // Fills the level from a level file's text. A word that is no tile name repeats the last
     // named tile (the default EMPTY tile before any); when the words run out, every remaining
-    // cell repeats the last word; words beyond the last cell are never read.
+    // cell repeats the last word; words beyond the last cell are never read. The grid then
+    // holds the file's columns in their own order.
     void fillLevel(std::string_view text, Level& level, Graphics& graphics);
 
 private:

@@ -75,8 +75,6 @@ bool TextScanner::readLine(std::string& line) {
 
 namespace {
 
-constexpr size_t kLongestFileName = 255;
-
 bool readWholeFile(const std::string& fileName, std::string& contents) {
     std::FILE* file = std::fopen(fileName.c_str(), "rb");
     if (file == nullptr) {
@@ -99,12 +97,18 @@ bool readWholeFile(const std::string& fileName, std::string& contents) {
 
 }  // namespace
 
-bool readContentFile(const char* directory, const std::string& name, const char* extension,
-                     std::string& fileName, std::string& contents) {
+bool contentFileName(const char* directory, const std::string& name, const char* extension,
+                     std::string& fileName) {
     fileName.assign(directory);
     fileName.append(name);
     fileName.append(extension);
-    if (fileName.size() > kLongestFileName || !readWholeFile(fileName, contents)) {
+    return fileName.size() <= kLongestFileName;
+}
+
+bool readContentFile(const char* directory, const std::string& name, const char* extension,
+                     std::string& fileName, std::string& contents) {
+    if (!contentFileName(directory, name, extension, fileName) ||
+        !readWholeFile(fileName, contents)) {
         std::printf("Unable to open %s\n", fileName.c_str());
         return false;
     }

@@ -34,6 +34,14 @@ private:
     size_t pos_ = 0;
 };
 
+// Longest name a content file may have; a longer one is never opened, for reading or writing.
+constexpr size_t kLongestFileName = 255;
+
+// Sets `fileName` to "<directory><name><extension>", the name of a content file. Returns false
+// when it would pass kLongestFileName characters (a cut-off name could be some other file).
+bool contentFileName(const char* directory, const std::string& name, const char* extension,
+                     std::string& fileName);
+
 // Reads the content file "<directory><name><extension>" whole into `contents`, leaving its full
 // name in `fileName`. When it can't be opened or read, or its name would pass 255 characters
 // (a cut-off name could open some other file), writes "Unable to open <file name>" to standard

@@ -7,6 +7,7 @@
 #include "ReleasingGraphics.h"
 #include "TestDirs.h"
 #include "readers/LevelReader.h"
+#include "readers/LevelWriter.h"
 
 namespace {
 
@@ -174,6 +175,31 @@ TEST_F(LevelReaderTest, FillingAgainLoadsNoImageAndGivesTheSameCells) {
     }
     EXPECT_EQ(first, second);
     EXPECT_EQ(level.grid[1][3].box.x, 192);
+}
+
+// The saved text of a level filled again after scrolling is the file's, column for column; a
+// file that can't be read leaves the cells and their order as they were.
+TEST_F(LevelReaderTest, FillingPutsTheFilesColumnsBackInTheirOwnOrder) {
+    Level level = makeLevel(1, 4);
+    const std::string text = "square_0 wall_0 empty cliff_steep_90\n";
+    fill(level, text);
+    captureStdout();
+    level.scroll(-64, 0);
+    level.scroll(-64, 0);
+    capturedStdout();
+    ASSERT_EQ(level.grid[0][0].type, EMPTY);
+    ASSERT_EQ(levelFileText(level), text);
+
+    fill(level, text);
+    EXPECT_EQ(level.grid[0][0].type, SQUARE_0);
+    EXPECT_EQ(levelFileText(level), text);
+
+    captureStdout();
+    level.scroll(-64, 0);
+    reader_.populateLevel("no_such_level", level, *graphics_);
+    capturedStdout();
+    EXPECT_EQ(level.grid[0][0].type, WALL_0);
+    EXPECT_EQ(levelFileText(level), text);
 }
 
 TEST_F(LevelReaderTest, MissingFilesAreReportedAndTheGameGoesOn) {

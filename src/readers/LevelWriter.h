@@ -1,0 +1,39 @@
+#pragma once
+
+#include <sys/types.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "world/Level.h"
+
+// The name of the file that holds the level <name>: data/levels/<name>.lvl, as LevelReader
+// reads it.
+std::string levelFileName(const std::string& name);
+
+// The text of a level file for the level as it now stands, in the form LevelReader reads: one
+// line per row from the top, the row's tile names separated by single spaces, a line feed after
+// each row. The columns come in the level's own order, back at its start, however far its
+// scrolling has rotated them since it was filled.
+std::string levelFileText(const Level& level);
+
+// Writes level files so that none is ever left cut short or half written. The new text goes to
+// a temporary file in the same folder and is flushed to the disk; the previous version is
+// copied to <file>.bak the same way; then the new file is renamed over the old one. A failure
+// at any step leaves the level file exactly as it was and removes the temporary files.
+class LevelWriter {
+public:
+    // The calls that put bytes on the disk, answering as the system calls do (-1 and errno on
+    // failure). Tests put failing ones in their place.
+    std::function<ssize_t(int fd, const void* data, size_t size)> write = ::write;
+    std::function<int(int fd)> sync = ::fsync;
+    std::function<int(const char* from, const char* to)> rename = ::rename;
+
+    // Replaces the file's contents with `text`. Returns an empty text when it is done, else
+    // the reason it is not ("Is a directory", "No such file or directory", ...).
+    std::string save(const std::string& fileName, std::string_view text);
+};
