@@ -48,7 +48,7 @@ Game::Game(std::string name)
       welcomeSprite(registeredSprite(graphics, welcomePicture(), "welcomeScreen")),
       levelReader(),
       level(kLevelRows, kLevelColumns, TileReader()),
-      editor() {
+      editor(levelName) {
     // The graphics context starts with debug drawing on; the game starts with both off.
     graphics.debug = false;
     graphics.outlines = false;
@@ -168,8 +168,10 @@ void Game::restartSequence() {
     robot.dy = 0;
     robot.setX(flight::kStartX);
     robot.setY(flight::kStartY);
-    // Undoes every edit and puts each tile back where it starts.
+    // Reads the level file again, which drops every edit not saved and puts each tile back
+    // where it starts; the edits of the last round can no longer be undone.
     levelReader.populateLevel(levelName, level, graphics);
+    editor.beginRound();
     // Freshly read tiles would show nothing before their first step, which follows their first
     // draw; the countdown shows the new round's cave, so each shows its first frame at once.
     for (std::vector<Tile>& cells : level.grid) {

@@ -47,7 +47,7 @@ public:
     Sprite welcomeSprite;  // the full-screen welcome picture (sprite slot 1)
     LevelReader levelReader;
     Level level;
-    TileEditor editor;  // the tile reader, the brush, the held tile and the brush preview
+    TileEditor editor;  // the brush, the held tile, the undo history and saving the level
     float climbAccumulator = 0.0f;  // frames towards the next change of speed; never reset
 
     int32_t frameCounter = 0;       // frames begun since start-up

@@ -1,6 +1,8 @@
 #include "app/TileEditor.h"
 
 #include <cstddef>
+#include <iostream>
+#include <utility>
 
 namespace {
 
@@ -26,13 +28,35 @@ void placeInCell(Tile& tile, editor::Cell cell) {
     tile.showCurrentFrames();
 }
 
+editor::CellContent contentOf(const Tile& tile) {
+    return editor::CellContent{tile.type, tile.graphicIndex};
+}
+
+// The grid's columns are the level's own, rotated left by `firstColumn` while it scrolls.
+int32_t ownColumn(const Level& level, int32_t gridColumn) {
+    const int64_t columns = level.getColumns();
+    return static_cast<int32_t>(((gridColumn + int64_t{level.firstColumn}) % columns + columns) %
+                                columns);
+}
+
+int32_t gridColumn(const Level& level, int32_t ownColumn) {
+    const int64_t columns = level.getColumns();
+    return static_cast<int32_t>(((ownColumn - int64_t{level.firstColumn}) % columns + columns) %
+                                columns);
+}
+
+bool anyButton(const MouseAndKeyboard& keys) {
+    return keys.leftButton || keys.middleButton || keys.rightButton;
+}
+
 }  // namespace
 
-TileEditor::TileEditor()
+TileEditor::TileEditor(std::string levelName)
     : tileReader(),
       brush(tileReader.getTile("empty")),
       heldTile(tileReader.getTile("empty")),
-      brushPreview(tileReader.getTile("empty")) {}
+      brushPreview(tileReader.getTile("empty")),
+      levelName(std::move(levelName)) {}
 
 editor::Cell TileEditor::cellUnder(const MouseAndKeyboard& keys, const Level& level) {
     const int32_t rows = static_cast<int32_t>(level.grid.size());
@@ -42,23 +66,134 @@ editor::Cell TileEditor::cellUnder(const MouseAndKeyboard& keys, const Level& le
 
 void TileEditor::act(const MouseAndKeyboard& keys, Level& level, Graphics& graphics,
                      const std::function<void(Uint32)>& sleep) {
-    if (!hasCells(level)) {
+    if (hasCells(level)) {
+        const editor::Cell cell = cellUnder(keys, level);
+        if (keys.middleButton) {
+            copyCell(level, cell, graphics);
+        }
+        if (keys.leftButton) {
+            paintOrErase(keys, level, cell);
+        }
+        dropHeldTile(level, cell);
+        if (keys.rightButton && heldTile.type == EMPTY) {
+            pickUp(level, cell, graphics);
+        }
+        if (keys.pressed(KEY_COMMA) || keys.pressed(KEY_PERIOD)) {
+            cycleBrush(keys, level, cell, graphics, sleep);
+        }
+    }
+    // A stroke ends in the first frame without a button, after that frame's drop: a tile
+    // carried with the right button lands as part of the stroke that picked it up. A tile that
+    // drops later, with no button down, is a step of its own.
+    if (!anyButton(keys)) {
+        history.closeStep();
+    }
+    keyCommands(keys, level);
+}
+
+void TileEditor::keyCommands(const MouseAndKeyboard& keys, Level& level) {
+    const bool ctrl = keys.pressed(KEY_LCTRL) || keys.pressed(KEY_RCTRL);
+    const bool s = keys.pressed(KEY_S);
+    const bool z = keys.pressed(KEY_Z);
+    const bool y = keys.pressed(KEY_Y);
+    const bool saveNow = ctrl && s && !sWasDown_;
+    const bool undoNow = ctrl && z && !zWasDown_;
+    const bool redoNow = ctrl && y && !yWasDown_;
+    sWasDown_ = s;
+    zWasDown_ = z;
+    yWasDown_ = y;
+    if (saveNow) {
+        save(level);
+    }
+    if (undoNow) {
+        undo(level);
+    }
+    if (redoNow) {
+        redo(level);
+    }
+}
+
+void TileEditor::beginRound() {
+    history.clear();
+}
+
+void TileEditor::save(const Level& level) {
+    const std::string fileName = levelFileName(levelName);
+    if (heldTile.type != EMPTY) {
+        say("Not saved: drop the tile you hold into an empty cell first", true);
         return;
     }
-    const editor::Cell cell = cellUnder(keys, level);
-    if (keys.middleButton) {
-        copyCell(level, cell, graphics);
+    const std::string why = writer.save(fileName, levelFileText(level));
+    if (why.empty()) {
+        say("Saved " + fileName, true);
+    } else {
+        say("Unable to save " + fileName + ": " + why, true);
     }
-    if (keys.leftButton) {
-        paintOrErase(keys, level, cell);
+}
+
+void TileEditor::undo(Level& level) {
+    if (heldTile.type != EMPTY) {
+        say("Drop the tile you hold before undoing", false);
+        return;
     }
-    dropHeldTile(level, cell);
-    if (keys.rightButton && heldTile.type == EMPTY) {
-        pickUp(level, cell, graphics);
+    const editor::Step step = history.undo();
+    if (step.empty() || !hasCells(level)) {
+        say("Nothing to undo", false);
+        return;
     }
-    if (keys.pressed(KEY_COMMA) || keys.pressed(KEY_PERIOD)) {
-        cycleBrush(keys, level, cell, graphics, sleep);
+    for (const editor::CellChange& change : step) {
+        restore(level, change.row, change.column, change.before);
     }
+    say("Undone", false);
+}
+
+void TileEditor::redo(Level& level) {
+    if (heldTile.type != EMPTY) {
+        say("Drop the tile you hold before redoing", false);
+        return;
+    }
+    const editor::Step step = history.redo();
+    if (step.empty() || !hasCells(level)) {
+        say("Nothing to redo", false);
+        return;
+    }
+    for (const editor::CellChange& change : step) {
+        restore(level, change.row, change.column, change.after);
+    }
+    say("Redone", false);
+}
+
+void TileEditor::say(const std::string& text, bool onConsole) {
+    message_ = text;
+    messageShownAt_ = clock();
+    if (onConsole) {
+        // The status block before it ends without a line end.
+        std::cout << '\n' << text << std::endl;
+    }
+}
+
+std::string TileEditor::shownMessage() const {
+    if (message_.empty() || clock() - messageShownAt_ >= kMessageMs) {
+        return {};
+    }
+    return message_;
+}
+
+void TileEditor::putTile(Level& level, editor::Cell cell, const Tile& tile) {
+    const editor::CellContent before = contentOf(tileAt(level, cell));
+    level.insertTile(tile, cell.row, cell.column);
+    history.record(cell.row, ownColumn(level, cell.column), before, contentOf(tileAt(level, cell)));
+}
+
+void TileEditor::restore(Level& level, int32_t row, int32_t column, editor::CellContent content) {
+    const editor::Cell cell{row, gridColumn(level, column)};
+    if (!level.contains(cell.row, cell.column)) {
+        return;
+    }
+    Tile tile = tileReader.getTile(tileTypeName(content.type));
+    tile.setGraphicIndex(content.image);
+    placeInCell(tile, cell);
+    level.insertTile(tile, cell.row, cell.column);
 }
 
 Tile TileEditor::freshTile(const Tile& source, const char* name, Level& level, Graphics& graphics) {
@@ -80,11 +215,11 @@ void TileEditor::copyCell(Level& level, editor::Cell cell, Graphics& graphics) {
 
 void TileEditor::paintOrErase(const MouseAndKeyboard& keys, Level& level, editor::Cell cell) {
     if (keys.pressed(KEY_LCTRL) || keys.pressed(KEY_RCTRL)) {
-        level.insertTile(tileReader.getTile("empty"), cell.row, cell.column);
+        putTile(level, cell, tileReader.getTile("empty"));
         return;
     }
     placeInCell(brush, cell);
-    level.insertTile(brush, cell.row, cell.column);
+    putTile(level, cell, brush);
 }
 
 void TileEditor::dropHeldTile(Level& level, editor::Cell cell) {
@@ -92,14 +227,14 @@ void TileEditor::dropHeldTile(Level& level, editor::Cell cell) {
         return;
     }
     placeInCell(heldTile, cell);
-    level.insertTile(heldTile, cell.row, cell.column);
+    putTile(level, cell, heldTile);
     heldTile = tileReader.getTile("empty");
 }
 
 void TileEditor::pickUp(Level& level, editor::Cell cell, Graphics& graphics) {
     const Tile& source = tileAt(level, cell);
     heldTile = freshTile(source, source.getPath(), level, graphics);
-    level.insertTile(tileReader.getTile("empty"), cell.row, cell.column);
+    putTile(level, cell, tileReader.getTile("empty"));
 }
 
 void TileEditor::cycleBrush(const MouseAndKeyboard& keys, Level& level, editor::Cell cell,
@@ -121,6 +256,10 @@ void TileEditor::queueText(const MouseAndKeyboard& keys, const Level& level, Gra
     font.print(seconds, 64 + 9 * g, g);
     if (hasCells(level)) {
         font.print(tileAt(level, cellUnder(keys, level)).getPath(), keys.mouseX, keys.mouseY - g);
+    }
+    const std::string message = shownMessage();
+    if (!message.empty()) {
+        font.print(message.c_str(), 64, 2 * g);
     }
 }
 

@@ -1,0 +1,63 @@
+#include "app/EditHistory.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace editor {
+
+void EditHistory::record(int32_t row, int32_t column, CellContent before, CellContent after) {
+    for (CellChange& change : open_) {
+        if (change.row == row && change.column == column) {
+            change.after = after;
+            return;
+        }
+    }
+    open_.push_back(CellChange{row, column, before, after});
+}
+
+void EditHistory::closeStep() {
+    open_.erase(std::remove_if(open_.begin(), open_.end(),
+                               [](const CellChange& change) {
+                                   return change.before.type == change.after.type;
+                               }),
+                open_.end());
+    if (open_.empty()) {
+        return;
+    }
+    undo_.push_back(std::move(open_));
+    open_.clear();
+    if (undo_.size() > kSteps) {
+        undo_.pop_front();
+    }
+    redo_.clear();
+}
+
+Step EditHistory::undo() {
+    closeStep();
+    if (undo_.empty()) {
+        return {};
+    }
+    Step step = std::move(undo_.back());
+    undo_.pop_back();
+    redo_.push_back(step);
+    return step;
+}
+
+Step EditHistory::redo() {
+    closeStep();
+    if (redo_.empty()) {
+        return {};
+    }
+    Step step = std::move(redo_.back());
+    redo_.pop_back();
+    undo_.push_back(step);
+    return step;
+}
+
+void EditHistory::clear() {
+    open_.clear();
+    undo_.clear();
+    redo_.clear();
+}
+
+}  // namespace editor
