@@ -257,9 +257,11 @@ void TileEditor::queueText(const MouseAndKeyboard& keys, const Level& level, Gra
     if (hasCells(level)) {
         font.print(tileAt(level, cellUnder(keys, level)).getPath(), keys.mouseX, keys.mouseY - g);
     }
+    // Below the seconds, one pixel right of them: the top-left cell's outline, drawn after the
+    // text, runs down x = 64 through the first glyph of the lines above.
     const std::string message = shownMessage();
     if (!message.empty()) {
-        font.print(message.c_str(), 64, 2 * g);
+        font.print(message.c_str(), 65, 2 * g);
     }
 }
 

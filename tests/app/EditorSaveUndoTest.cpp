@@ -197,12 +197,11 @@ protected:
     // The level's own column under grid column c.
     int own(int column) const { return (column + shifts_) % kColumns; }
 
-    // Whether the window, drawn by the next frame, shows the message below "Seconds: ".
+    // Whether the window, drawn by the next frame, shows the message below "Seconds: ", whole:
+    // the top-left cell's outline runs down the column just left of it.
     bool showsMessage(const std::string& text) {
         frame();
-        // The top-left cell's outline is drawn after the text, down the first glyph's edge.
-        const Skipped outline = [](int x, int) { return x == 64; };
-        return showsText(shotOf(game->graphics.screen), font(), text, 64, 18, outline);
+        return showsText(shotOf(game->graphics.screen), font(), text, 65, 18);
     }
 
     const Picture& font() {
