@@ -117,6 +117,10 @@ std::string usage() {
            "  -h, --help     show this help and exit\n"
            "  --version      show the version and exit\n"
            "\n"
+           "In the game, Ctrl+S saves the edited level to its file (the previous version\n"
+           "stays beside it as NAME.lvl.bak); Ctrl+Z and Ctrl+Y undo and redo the mouse's\n"
+           "edits of the current round.\n"
+           "\n"
            "Exit status: 0 when the game ends normally, 1 when SDL can't start, 2 when the\n"
            "command line is wrong.\n";
 }

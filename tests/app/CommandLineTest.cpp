@@ -103,6 +103,9 @@ TEST(CommandLine, HelpAndVersionGoToStandardOutputWithExitCodeZero) {
     EXPECT_EQ(cli::answer(help, out, err), 0);
     EXPECT_EQ(out.str(), cli::usage());
     EXPECT_NE(out.str().find("--level NAME"), std::string::npos);
+    for (const char* key : {"Ctrl+S", "NAME.lvl.bak", "Ctrl+Z", "Ctrl+Y"}) {
+        EXPECT_NE(out.str().find(key), std::string::npos) << key;
+    }
     EXPECT_TRUE(err.str().empty());
 
     std::ostringstream vout, verr;

@@ -21,6 +21,7 @@ run_without_display --help
 [ "$CODE" = 0 ] || fail "--help exit code $CODE"
 [[ $OUT == "Usage: zephlark [options]"* ]] || fail "--help prints no usage: $OUT"
 [[ $OUT == *"--level NAME"* ]] || fail "--help does not list --level: $OUT"
+[[ $OUT == *"Ctrl+S saves"* ]] || fail "--help does not tell how to save: $OUT"
 [ -z "$ERR" ] || fail "--help wrote to standard error: $ERR"
 
 run_without_display --version
