@@ -62,25 +62,27 @@ int drawKeyCap(Canvas& canvas, int x, int y, const std::string& label) {
     return w;
 }
 
-// A control: its keys (joined by a word such as "+" or "and") and what they do.
+// A control: its keys, joined by words such as "+" or "and" (one between each two keys), and
+// what they do.
 struct Control {
     std::vector<std::string> keys;
-    std::string join;
+    std::vector<std::string> joins;
     std::string action;
 };
 
 const std::vector<Control>& controls() {
     static const std::vector<Control> all = {
-        {{"ENTER"}, "", "start / restart"},
-        {{"SPACE"}, "", "climb"},
-        {{"LEFT BUTTON"}, "", "paint"},
-        {{"CTRL", "LEFT BUTTON"}, "+", "erase"},
-        {{"MIDDLE BUTTON"}, "", "copy a cell into the brush"},
-        {{"RIGHT BUTTON"}, "", "pick a tile up"},
-        {{",", "."}, "and", "change the brush"},
-        {{"D"}, "", "debug"},
-        {{"O"}, "", "outlines"},
-        {{"ESC"}, "", "quit"},
+        {{"ENTER"}, {}, "start / restart"},
+        {{"SPACE"}, {}, "climb"},
+        {{"LEFT BUTTON"}, {}, "paint"},
+        {{"CTRL", "LEFT BUTTON"}, {"+"}, "erase"},
+        {{"MIDDLE BUTTON"}, {}, "copy a cell into the brush"},
+        {{"RIGHT BUTTON"}, {}, "pick a tile up"},
+        {{",", "."}, {"and"}, "change the brush"},
+        {{"CTRL", "S"}, {"+"}, "save the level"},
+        {{"CTRL", "Z", "Y"}, {"+", "/"}, "undo / redo"},
+        {{"D", "O"}, {"/"}, "debug / outlines"},
+        {{"ESC"}, {}, "quit"},
     };
     return all;
 }
@@ -92,7 +94,7 @@ int keysWidth(const Control& control) {
     for (std::size_t i = 0; i < control.keys.size(); ++i) {
         width += setTextWidth(control.keys[i], kTextScale, kAdvance) + 12;
         if (i > 0) {
-            width += 2 * kCapGap + setTextWidth(control.join, kTextScale, kAdvance);
+            width += 2 * kCapGap + setTextWidth(control.joins[i - 1], kTextScale, kAdvance);
         }
     }
     return width;
@@ -102,9 +104,10 @@ void drawControl(Canvas& canvas, const Control& control, int keysRight, int acti
     int x = keysRight - keysWidth(control);
     for (std::size_t i = 0; i < control.keys.size(); ++i) {
         if (i > 0) {
+            const std::string& join = control.joins[i - 1];
             x += kCapGap;
-            drawSetText(canvas, x, y, control.join, kTextScale, kAdvance, kJoin);
-            x += setTextWidth(control.join, kTextScale, kAdvance) + kCapGap;
+            drawSetText(canvas, x, y, join, kTextScale, kAdvance, kJoin);
+            x += setTextWidth(join, kTextScale, kAdvance) + kCapGap;
         }
         x += drawKeyCap(canvas, x, y, control.keys[i]);
     }
@@ -211,7 +214,7 @@ Canvas drawWelcomeScreen() {
     }
     constexpr int kColumnGap = 24;
     const int keysRight = (kWidth - keysColumn - kColumnGap - actionsColumn) / 2 + keysColumn;
-    constexpr int kLineStep = 30;
+    constexpr int kLineStep = 27;
     int y = ruleY + 16;
     for (const Control& control : controls()) {
         drawControl(screen, control, keysRight, keysRight + kColumnGap, y);
