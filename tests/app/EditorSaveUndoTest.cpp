@@ -276,6 +276,30 @@ TEST_F(EditorSaveUndoTest, CtrlSWritesTheEditedCaveBackAtItsStartAndTheNextRound
     frame();
 }
 
+// A level whose file is missing keeps its cells, in whatever order the scroll left them, through
+// a new round; the first save creates the file, written from the level's own first column.
+TEST_F(EditorSaveUndoTest, TheFirstSaveOfALevelWithoutAFileCreatesIt) {
+    fs::remove(levelFile());
+    scrollColumns(3);
+    push(keyEvent(SDL_KEYDOWN, SDLK_RETURN));
+    EXPECT_NE(frame().find("Unable to open data/levels/edit.lvl"), std::string::npos);
+    ASSERT_EQ(game->hasCollided, 0) << "a new round has begun";
+    game->hasCollided = 1;
+    push(keyEvent(SDL_KEYUP, SDLK_RETURN));
+    frame();
+    ASSERT_EQ(ownOrder(), fixtureLevel()) << "the cells stayed, rotated by three columns";
+
+    brushTo(SQUARE_0);
+    pointAtCell(2, 4);
+    click(SDL_BUTTON_LEFT);
+    const std::string out = withCtrl(SDLK_s);
+    EXPECT_NE(out.find("\nSaved data/levels/edit.lvl\n"), std::string::npos) << out;
+    Names expected = fixtureLevel();
+    expected[2][7] = "square_0";
+    EXPECT_EQ(contents(levelFile()), levelText(expected));
+    EXPECT_EQ(levelFolder(), std::set<std::string>{"edit.lvl"}) << "nothing to keep as .bak";
+}
+
 // The disk full, the level's folder gone, a directory where the level file was: the file is
 // left as it was, no temporary file stays behind, the reason is printed and shown, and the
 // game goes on with its edits, which a later save keeps.
