@@ -221,7 +221,7 @@ std::string LevelWriter::save(const std::string& fileName, std::string_view text
     if (why.empty() && hadFile) {
         why = keepPreviousVersion(*this, fileName, mode);
     }
-    if (why.empty() && rename(next.path().c_str(), fileName.c_str()) != 0) {
+    if (why.empty() && this->rename(next.path().c_str(), fileName.c_str()) != 0) {
         why = reasonOf(errno);
     }
     if (!why.empty()) {
