@@ -40,6 +40,27 @@ write_level >"$play/data/levels/bumps.lvl"
 cp "$play/data/levels/bumps.lvl" "$E2E_TMP/original.lvl"
 cd "$play" || fail "cannot enter $play"
 
+# The editor's messages stay up for about two seconds of the game's clock, less than a few
+# screen checks can take on a busy machine: the keys go in, shots are taken one after another
+# for three seconds, and only then are they looked at. Arguments: keys, check, name of the shots.
+# Answers whether one of the shots passes the check.
+keys_then_look() {
+    local keys=$1 check=$2 name=$3 n=0 i
+    send_keys "$WINDOW" "$keys"
+    local start=${EPOCHREALTIME/./}
+    while [ "$n" -lt 2 ] || [ $((${EPOCHREALTIME/./} - start)) -lt 3000000 ]; do
+        "$SCREEN_PROBE" capture "$WINDOW" "$E2E_TMP/$name.$n.png" 2>>"$E2E_TMP/probe.log" &&
+            n=$((n + 1))
+    done
+    : >"$E2E_TMP/probe.log"
+    for ((i = 0; i < n; i++)); do
+        "$check" "$E2E_TMP/$name.$i.png" && return 0
+    done
+    echo "--- the last of $n shots:" >&2
+    cat "$E2E_TMP/probe.log" >&2
+    return 1
+}
+
 in_bumps() { SCREEN_PROBE_LEVEL=bumps shows_scene "$1"; }
 crashed() { shows_text "$1" 339 220 "Crashed!" && in_bumps "$1"; }
 shows_message() { shows_text "$1" $MESSAGE_X $MESSAGE_Y "$MESSAGE" $NEGATIVE; }
@@ -51,7 +72,7 @@ wait_for_window
 wait_for_output "Ready!"
 park_pointer
 send_keys "$WINDOW" Return
-wait_for_screen 20 "$E2E_TMP/crashed.png" crashed || fail "the robot never crashes in bumps.lvl"
+wait_for_screen 40 "$E2E_TMP/crashed.png" crashed || fail "the robot never crashes in bumps.lvl"
 echo "crashed: level column $SCENE_COLUMN scrolled $SCENE_SCROLL pixels (gone: $SCENE_GONE)"
 
 # Grid column c holds the level's own column (GRID_COLUMN + c) mod 64 (see tile_editor.sh).
@@ -64,7 +85,7 @@ OWN_COLUMN=$(((GRID_COLUMN + COLUMN) % 64))
 
 brush_chosen() { shows_text "$1" 127 0 "square_0" $NEGATIVE; }
 send_keys "$WINDOW" period
-wait_for_screen 6 "$E2E_TMP/brush.png" brush_chosen || fail "after period the brush is not square_0"
+wait_for_screen 20 "$E2E_TMP/brush.png" brush_chosen || fail "after period the brush is not square_0"
 
 place_pointer $((X + 32)) $((Y + 32))
 xdotool mousedown 1
@@ -73,25 +94,22 @@ xdotool mouseup 1
 park_pointer
 painted() { shows_tile "$1" "$X" "$Y" square_0; }
 bare() { shows_tile "$1" "$X" "$Y" empty; }
-wait_for_screen 6 "$E2E_TMP/painted.png" painted || fail "cell $ROW, $COLUMN does not show the painted square"
+wait_for_screen 20 "$E2E_TMP/painted.png" painted || fail "cell $ROW, $COLUMN does not show the painted square"
 
 MESSAGE=Undone
 undone() { bare "$1" && shows_message "$1"; }
-send_keys "$WINDOW" ctrl+z
-wait_for_screen 6 "$E2E_TMP/undone.png" undone || fail "Ctrl+Z does not take the square back"
+keys_then_look ctrl+z undone undone || fail "Ctrl+Z does not take the square back, saying \"Undone\""
 MESSAGE=Redone
 redone() { painted "$1" && shows_message "$1"; }
-send_keys "$WINDOW" ctrl+y
-wait_for_screen 6 "$E2E_TMP/redone.png" redone || fail "Ctrl+Y does not put the square back"
+keys_then_look ctrl+y redone redone || fail "Ctrl+Y does not put the square back, saying \"Redone\""
 
 # Ctrl+S: the saved file is the cave at its start with the square in its own column.
 cmp -s data/levels/bumps.lvl "$E2E_TMP/original.lvl" || fail "the level file changed before Ctrl+S"
 [ ! -e data/levels/bumps.lvl.bak ] || fail "a .bak appeared before Ctrl+S"
-send_keys "$WINDOW" ctrl+s
 MESSAGE="Saved data/levels/bumps.lvl"
+keys_then_look ctrl+s shows_message saved || fail "the window does not say \"$MESSAGE\""
 wait_for_output "$MESSAGE"
 grep -qx "$MESSAGE" "$E2E_TMP/stdout" || fail "\"$MESSAGE\" does not stand on a line of its own"
-wait_for_screen 6 "$E2E_TMP/saved.png" shows_message || fail "the window does not say \"$MESSAGE\""
 write_level "$ROW" "$OWN_COLUMN" square_0 >"$E2E_TMP/expected.lvl"
 cmp data/levels/bumps.lvl "$E2E_TMP/expected.lvl" ||
     fail "the saved file is not the cave with square_0 at row $ROW, column $OWN_COLUMN"
@@ -107,7 +125,7 @@ type_lines() {
     sed -E 's/^(Loading\. \. \. |Ready!|.*\[[01]\])//' "$E2E_TMP/stdout" | grep -xE '[0-9]+'
 }
 send_keys "$WINDOW" Return
-for _ in $(seq 1 100); do
+for _ in $(seq 1 300); do
     [ "$(type_lines | wc -l)" -ge 1536 ] && break
     sleep 0.1
 done
@@ -118,7 +136,7 @@ squares() { printf '%s\n' "${TYPES[@]:$1:512}" | grep -cx 1; }
 [ "$(squares 1024)" = 129 ] || fail "the new round did not read the saved file's 129 squares"
 [ "${TYPES[$((1024 + 64 * ROW + OWN_COLUMN))]}" = 1 ] ||
     fail "the new round has no square in row $ROW, column $OWN_COLUMN"
-wait_for_screen 8 "$E2E_TMP/next_round.png" in_bumps || fail "the new round does not show the saved level"
+wait_for_screen 30 "$E2E_TMP/next_round.png" in_bumps || fail "the new round does not show the saved level"
 
 send_keys "$WINDOW" Escape
 wait_for_exit
