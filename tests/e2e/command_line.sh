@@ -91,9 +91,11 @@ wait_for_exit
 [ "$EXIT_CODE" = 0 ] || fail "Escape ended the game with exit code $EXIT_CODE"
 
 # The round began by reading the level again: a second set of 512 type lines, all written out
-# once the game has ended. The first of each set shares its line with "Loading. . . " or
-# "Ready!".
-rounds=$(sed -E 's/^(Loading\. \. \. |Ready!)//' "$E2E_TMP/stdout" | grep -cxE '[0-9]+' || true)
+# once the game has ended. The first of each set shares its line with what came before it:
+# "Loading. . . ", "Ready!", or the last line of a status block when sixteen frames passed
+# before Enter was taken (as on a busy machine).
+rounds=$(sed -E 's/^(Loading\. \. \. |Ready!|.*\[[01]\])//' "$E2E_TMP/stdout" |
+    grep -cxE '[0-9]+' || true)
 [ "$rounds" = 1024 ] || fail "expected the level read twice (1024 type lines), found $rounds"
 [ ! -s "$E2E_TMP/stderr" ] || fail "unexpected standard error output: $(cat "$E2E_TMP/stderr")"
 echo "PASS"
