@@ -18,6 +18,10 @@ namespace {
 
 using PixelSet = std::set<std::pair<int, int>>;
 
+// A draw time no drawing can stamp: the clock would have to run for 49 days. Sprites start at
+// 0, which is also what the clock reads in the first millisecond after SDL starts.
+constexpr Uint32 kNeverDrawn = 0xFFFFFFFFu;
+
 class DrawingTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -192,7 +196,7 @@ TEST_F(DrawingTest, FlushWithoutAreaOrImageDrawsNothing) {
 TEST_F(DrawingTest, BlitSpriteStampsItsDrawTimeEvenOffScreen) {
     SDL_Surface* red = solidImage(16, 16, 255, 0, 0);
     Sprite offScreen(0, 0, 16, 16, 5000, -300, 16, 16);
-    offScreen.lastBlit = 0xFFFFFFFFu;
+    offScreen.lastBlit = kNeverDrawn;
     const Uint32 before = SDL_GetTicks();
     EXPECT_EQ(g.blitSprite(&offScreen, red), 0);
     EXPECT_GE(offScreen.lastBlit, before);
@@ -328,13 +332,21 @@ TEST_F(DrawingTest, SlotsWithoutAnImageDrawNothingAndStillStamp) {
         Entity e(50, 50, 20, 20);
         e.addSprite(AnimatedSprite(0, 0, 20, 20, 10), 0, 0);
         e.graphicIndex = slot;
-        g.blit(&e);
         Tile t(50, 50, 64, SQUARE_0);
         t.addSprite(AnimatedSprite(0, 0, 64, 64, 10), 0, 0);
         t.graphicIndex = slot;
+        // The clock may still read 0 just after SDL starts: a stamp is told from no stamp by
+        // a value the clock cannot have reached.
+        e.blocks[0].lastBlit = kNeverDrawn;
+        t.blocks[0].lastBlit = kNeverDrawn;
+        const Uint32 before = SDL_GetTicks();
+        g.blit(&e);
         g.blit(&t);
-        EXPECT_NE(e.blocks[0].lastBlit, 0u);
-        EXPECT_NE(t.blocks[0].lastBlit, 0u);
+        const Uint32 after = SDL_GetTicks();
+        EXPECT_GE(e.blocks[0].lastBlit, before);
+        EXPECT_LE(e.blocks[0].lastBlit, after);
+        EXPECT_GE(t.blocks[0].lastBlit, before);
+        EXPECT_LE(t.blocks[0].lastBlit, after);
     }
     EXPECT_EQ(countLitPixels(g.screen), 0);
 }
@@ -374,6 +386,7 @@ TEST_F(LevelDrawingTest, DrawsAndStepsEveryNonEmptyCell) {
     level.insertTile(shapedTile(WALL_90, 1), 2, 3);
     Tile emptyButPainted = shapedTile(EMPTY, 2);
     level.insertTile(emptyButPainted, 1, 1);
+    level.grid[1][1].blocks[0].lastBlit = kNeverDrawn;
 
     EXPECT_EQ(g.blitLevel(&level), 1);
     EXPECT_EQ(pixelAt(g.screen, 10, 10), rgb(255, 0, 0));
@@ -384,18 +397,19 @@ TEST_F(LevelDrawingTest, DrawsAndStepsEveryNonEmptyCell) {
     EXPECT_EQ(currentFrame(level.grid[0][0]), 1);
     EXPECT_EQ(currentFrame(level.grid[2][3]), 1);
     EXPECT_EQ(currentFrame(level.grid[1][1]), 0);  // EMPTY: not stepped
-    EXPECT_EQ(level.grid[1][1].blocks[0].lastBlit, 0u);
+    EXPECT_EQ(level.grid[1][1].blocks[0].lastBlit, kNeverDrawn);
 }
 
 TEST_F(LevelDrawingTest, DebugLeavesTheTopRowOutAndUnstepped) {
     level.insertTile(shapedTile(SQUARE_0, 0), 0, 2);
     level.insertTile(shapedTile(SQUARE_90, 1), 1, 2);
+    level.grid[0][2].blocks[0].lastBlit = kNeverDrawn;
     g.debug = true;
     g.blitLevel(&level);
     EXPECT_EQ(pixelAt(g.screen, 2 * 64 + 5, 5), 0u);
     EXPECT_EQ(pixelAt(g.screen, 2 * 64 + 5, 64 + 5), rgb(0, 0, 255));
     EXPECT_EQ(currentFrame(level.grid[0][2]), 0);
-    EXPECT_EQ(level.grid[0][2].blocks[0].lastBlit, 0u);
+    EXPECT_EQ(level.grid[0][2].blocks[0].lastBlit, kNeverDrawn);
     EXPECT_EQ(currentFrame(level.grid[1][2]), 1);
 
     g.debug = false;
