@@ -1,8 +1,14 @@
+// The key table against SDL itself: the game's vocabulary is every key symbol SDL 1.2 names
+// from Backspace (8) to Euro (321), in ascending order of code, leaving out the international
+// keys (160 to 255) and Compose (314). SDL's own key names tell which codes are symbols at
+// all, so a key left out, doubled or bound to the wrong code shows here.
 #include <SDL.h>
 #include <SDL_keysym.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
+#include <vector>
 
 #include "InputTestSupport.h"
 #include "input/KeyName.h"
@@ -10,160 +16,63 @@
 
 namespace {
 
-struct ExpectedBinding {
-    KEY_NAME name;
-    SDLKey sym;
-};
+constexpr int kFirstCode = 8;   // SDLK_BACKSPACE
+constexpr int kLastCode = 321;  // SDLK_EURO
+constexpr int kKeysInTable = 133;
 
-// Every key of the game's vocabulary next to the SDL symbol it stands for, in table order.
-const ExpectedBinding kExpected[] = {
-    {KEY_BACKSPACE, SDLK_BACKSPACE},
-    {KEY_TAB, SDLK_TAB},
-    {KEY_CLEAR, SDLK_CLEAR},
-    {KEY_RETURN, SDLK_RETURN},
-    {KEY_PAUSE, SDLK_PAUSE},
-    {KEY_ESCAPE, SDLK_ESCAPE},
-    {KEY_SPACE, SDLK_SPACE},
-    {KEY_EXCLAIM, SDLK_EXCLAIM},
-    {KEY_QUOTEDBL, SDLK_QUOTEDBL},
-    {KEY_HASH, SDLK_HASH},
-    {KEY_DOLLAR, SDLK_DOLLAR},
-    {KEY_AMPERSAND, SDLK_AMPERSAND},
-    {KEY_QUOTE, SDLK_QUOTE},
-    {KEY_LEFTPAREN, SDLK_LEFTPAREN},
-    {KEY_RIGHTPAREN, SDLK_RIGHTPAREN},
-    {KEY_ASTERISK, SDLK_ASTERISK},
-    {KEY_PLUS, SDLK_PLUS},
-    {KEY_COMMA, SDLK_COMMA},
-    {KEY_MINUS, SDLK_MINUS},
-    {KEY_PERIOD, SDLK_PERIOD},
-    {KEY_SLASH, SDLK_SLASH},
-    {KEY_0, SDLK_0},
-    {KEY_1, SDLK_1},
-    {KEY_2, SDLK_2},
-    {KEY_3, SDLK_3},
-    {KEY_4, SDLK_4},
-    {KEY_5, SDLK_5},
-    {KEY_6, SDLK_6},
-    {KEY_7, SDLK_7},
-    {KEY_8, SDLK_8},
-    {KEY_9, SDLK_9},
-    {KEY_COLON, SDLK_COLON},
-    {KEY_SEMICOLON, SDLK_SEMICOLON},
-    {KEY_LESS, SDLK_LESS},
-    {KEY_EQUALS, SDLK_EQUALS},
-    {KEY_GREATER, SDLK_GREATER},
-    {KEY_QUESTION, SDLK_QUESTION},
-    {KEY_AT, SDLK_AT},
-    {KEY_LEFTBRACKET, SDLK_LEFTBRACKET},
-    {KEY_BACKSLASH, SDLK_BACKSLASH},
-    {KEY_RIGHTBRACKET, SDLK_RIGHTBRACKET},
-    {KEY_CARET, SDLK_CARET},
-    {KEY_UNDERSCORE, SDLK_UNDERSCORE},
-    {KEY_BACKQUOTE, SDLK_BACKQUOTE},
-    {KEY_A, SDLK_a},
-    {KEY_B, SDLK_b},
-    {KEY_C, SDLK_c},
-    {KEY_D, SDLK_d},
-    {KEY_E, SDLK_e},
-    {KEY_F, SDLK_f},
-    {KEY_G, SDLK_g},
-    {KEY_H, SDLK_h},
-    {KEY_I, SDLK_i},
-    {KEY_J, SDLK_j},
-    {KEY_K, SDLK_k},
-    {KEY_L, SDLK_l},
-    {KEY_M, SDLK_m},
-    {KEY_N, SDLK_n},
-    {KEY_O, SDLK_o},
-    {KEY_P, SDLK_p},
-    {KEY_Q, SDLK_q},
-    {KEY_R, SDLK_r},
-    {KEY_S, SDLK_s},
-    {KEY_T, SDLK_t},
-    {KEY_U, SDLK_u},
-    {KEY_V, SDLK_v},
-    {KEY_W, SDLK_w},
-    {KEY_X, SDLK_x},
-    {KEY_Y, SDLK_y},
-    {KEY_Z, SDLK_z},
-    {KEY_DELETE, SDLK_DELETE},
-    {KEY_KP0, SDLK_KP0},
-    {KEY_KP1, SDLK_KP1},
-    {KEY_KP2, SDLK_KP2},
-    {KEY_KP3, SDLK_KP3},
-    {KEY_KP4, SDLK_KP4},
-    {KEY_KP5, SDLK_KP5},
-    {KEY_KP6, SDLK_KP6},
-    {KEY_KP7, SDLK_KP7},
-    {KEY_KP8, SDLK_KP8},
-    {KEY_KP9, SDLK_KP9},
-    {KEY_KP_PERIOD, SDLK_KP_PERIOD},
-    {KEY_KP_DIVIDE, SDLK_KP_DIVIDE},
-    {KEY_KP_MULTIPLY, SDLK_KP_MULTIPLY},
-    {KEY_KP_MINUS, SDLK_KP_MINUS},
-    {KEY_KP_PLUS, SDLK_KP_PLUS},
-    {KEY_KP_ENTER, SDLK_KP_ENTER},
-    {KEY_KP_EQUALS, SDLK_KP_EQUALS},
-    {KEY_UP, SDLK_UP},
-    {KEY_DOWN, SDLK_DOWN},
-    {KEY_RIGHT, SDLK_RIGHT},
-    {KEY_LEFT, SDLK_LEFT},
-    {KEY_INSERT, SDLK_INSERT},
-    {KEY_HOME, SDLK_HOME},
-    {KEY_END, SDLK_END},
-    {KEY_PAGEUP, SDLK_PAGEUP},
-    {KEY_PAGEDOWN, SDLK_PAGEDOWN},
-    {KEY_F1, SDLK_F1},
-    {KEY_F2, SDLK_F2},
-    {KEY_F3, SDLK_F3},
-    {KEY_F4, SDLK_F4},
-    {KEY_F5, SDLK_F5},
-    {KEY_F6, SDLK_F6},
-    {KEY_F7, SDLK_F7},
-    {KEY_F8, SDLK_F8},
-    {KEY_F9, SDLK_F9},
-    {KEY_F10, SDLK_F10},
-    {KEY_F11, SDLK_F11},
-    {KEY_F12, SDLK_F12},
-    {KEY_F13, SDLK_F13},
-    {KEY_F14, SDLK_F14},
-    {KEY_F15, SDLK_F15},
-    {KEY_NUMLOCK, SDLK_NUMLOCK},
-    {KEY_CAPSLOCK, SDLK_CAPSLOCK},
-    {KEY_SCROLLOCK, SDLK_SCROLLOCK},
-    {KEY_RSHIFT, SDLK_RSHIFT},
-    {KEY_LSHIFT, SDLK_LSHIFT},
-    {KEY_RCTRL, SDLK_RCTRL},
-    {KEY_LCTRL, SDLK_LCTRL},
-    {KEY_RALT, SDLK_RALT},
-    {KEY_LALT, SDLK_LALT},
-    {KEY_RMETA, SDLK_RMETA},
-    {KEY_LMETA, SDLK_LMETA},
-    {KEY_LSUPER, SDLK_LSUPER},
-    {KEY_RSUPER, SDLK_RSUPER},
-    {KEY_MODE, SDLK_MODE},
-    {KEY_HELP, SDLK_HELP},
-    {KEY_PRINT, SDLK_PRINT},
-    {KEY_SYSREQ, SDLK_SYSREQ},
-    {KEY_BREAK, SDLK_BREAK},
-    {KEY_MENU, SDLK_MENU},
-    {KEY_POWER, SDLK_POWER},
-    {KEY_EURO, SDLK_EURO},
-};
+// Whether SDL has a symbol for the code. SDL answers "unknown key" for the codes it leaves
+// unassigned; its key names exist only while its video subsystem runs.
+bool sdlNamesKey(int code) {
+    const char* name = SDL_GetKeyName(static_cast<SDLKey>(code));
+    return name != nullptr && name[0] != '\0' && std::strcmp(name, "unknown key") != 0;
+}
 
-constexpr int32_t kExpectedCount = static_cast<int32_t>(sizeof(kExpected) / sizeof(kExpected[0]));
+// The key codes of the table, in table order, as SDL lists its symbols.
+std::vector<int> sdlCodesOfTheTable() {
+    std::vector<int> codes;
+    for (int code = kFirstCode; code <= kLastCode; ++code) {
+        const bool international = code >= 160 && code <= 255;
+        const bool compose = code == 314;
+        if (!international && !compose && sdlNamesKey(code)) {
+            codes.push_back(code);
+        }
+    }
+    return codes;
+}
 
-TEST(KeyTable, BindsEveryKeyToItsSdlKeyCode) {
-    ASSERT_EQ(kKeyCount, 133);
-    ASSERT_EQ(kExpectedCount, kKeyCount);
+using KeyTable = SdlQueueTest;
+
+TEST_F(KeyTable, BindsEveryNamedSdlKeyInOrderOfCode) {
+    const std::vector<int> codes = sdlCodesOfTheTable();
+    ASSERT_EQ(codes.size(), static_cast<size_t>(kKeysInTable))
+        << "SDL names " << codes.size() << " keys from " << kFirstCode << " to " << kLastCode;
+    ASSERT_EQ(kKeyCount, kKeysInTable);
     MouseAndKeyboard mk;
     for (int32_t i = 0; i < kKeyCount; ++i) {
-        SCOPED_TRACE(testing::Message() << "index " << i);
-        EXPECT_EQ(static_cast<int32_t>(kExpected[i].name), i);
+        SCOPED_TRACE(testing::Message() << "entry " << i << ", SDL's \""
+                                        << SDL_GetKeyName(static_cast<SDLKey>(codes[i])) << "\"");
         EXPECT_EQ(static_cast<int32_t>(mk.keys[i].name), i);
-        EXPECT_EQ(mk.keys[i].sym, static_cast<int32_t>(kExpected[i].sym));
+        EXPECT_EQ(mk.keys[i].sym, codes[i]);
         EXPECT_FALSE(mk.keys[i].down);
+    }
+}
+
+// Each key the game reads is named after its SDL symbol: KEY_RETURN is SDLK_RETURN.
+TEST(KeyTableNames, TheKeysTheGameReadsAreBoundToTheirNamesakes) {
+    const struct {
+        KEY_NAME name;
+        SDLKey sym;
+    } cases[] = {
+        {KEY_RETURN, SDLK_RETURN}, {KEY_ESCAPE, SDLK_ESCAPE}, {KEY_SPACE, SDLK_SPACE},
+        {KEY_COMMA, SDLK_COMMA},   {KEY_PERIOD, SDLK_PERIOD}, {KEY_D, SDLK_d},
+        {KEY_O, SDLK_o},           {KEY_F4, SDLK_F4},         {KEY_RALT, SDLK_RALT},
+        {KEY_LALT, SDLK_LALT},     {KEY_RCTRL, SDLK_RCTRL},   {KEY_LCTRL, SDLK_LCTRL},
+    };
+    MouseAndKeyboard mk;
+    for (const auto& c : cases) {
+        ASSERT_GE(c.name, 0);
+        ASSERT_LT(c.name, kKeyCount);
+        EXPECT_EQ(mk.keys[c.name].sym, static_cast<int32_t>(c.sym)) << "key " << c.name;
     }
 }
 
@@ -172,20 +81,23 @@ using KeyTableScan = SdlQueueTest;
 // Pressing and releasing each key through SDL's queue moves that key's entry and no other;
 // Escape instead requests quitting.
 TEST_F(KeyTableScan, EachKeyCodeDrivesOnlyItsOwnEntry) {
-    for (const ExpectedBinding& binding : kExpected) {
-        SCOPED_TRACE(testing::Message() << "key " << binding.name);
+    const std::vector<int> codes = sdlCodesOfTheTable();
+    ASSERT_EQ(codes.size(), static_cast<size_t>(kKeysInTable));
+    for (int32_t entry = 0; entry < kKeysInTable; ++entry) {
+        const auto sym = static_cast<SDLKey>(codes[entry]);
+        SCOPED_TRACE(testing::Message() << "SDL key " << codes[entry]);
         MouseAndKeyboard mk;
-        push(keyEvent(SDL_KEYDOWN, binding.sym));
+        push(keyEvent(SDL_KEYDOWN, sym));
         mk.scan();
-        const bool isEscape = binding.name == KEY_ESCAPE;
+        const bool isEscape = sym == SDLK_ESCAPE;
         EXPECT_EQ(mk.quit, isEscape);
         for (int32_t i = 0; i < kKeyCount; ++i) {
-            const bool expectDown = i == binding.name && !isEscape;
+            const bool expectDown = i == entry && !isEscape;
             EXPECT_EQ(mk.pressed(static_cast<KEY_NAME>(i)), expectDown) << "entry " << i;
         }
-        push(keyEvent(SDL_KEYUP, binding.sym));
+        push(keyEvent(SDL_KEYUP, sym));
         mk.scan();
-        EXPECT_FALSE(mk.pressed(binding.name));
+        EXPECT_FALSE(mk.pressed(static_cast<KEY_NAME>(entry)));
     }
 }
 
