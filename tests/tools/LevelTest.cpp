@@ -12,6 +12,7 @@
 #include "WordLines.h"
 #include "level_0.h"
 #include "level_builder.h"
+#include "tile_shapes.h"
 #include "tile_types.h"
 
 namespace {
@@ -30,40 +31,35 @@ constexpr int kSide = 64;
 constexpr int kThreeRows = 3 * kSide;
 
 // The surface of every tile that bounds the cave: its depth below the tile's top edge at the
-// left edge, the middle and the right edge. Floors are solid below it, ceilings above.
+// left edge, the middle and the right edge. Floors are solid below it, ceilings above. Taken
+// from the outlines the tile pictures are drawn from (whose rock the tile picture tests hold
+// to the rules of the cave), so that the openings measured here are the ones a player sees.
 struct Edge {
-    const char* name;
+    std::string name;
     bool floor;
     int depth[3];
 };
 
-const Edge kEdges[] = {
-    {"wall_90", true, {32, 32, 32}},
-    {"slope_moderate_0", true, {0, 32, 64}},
-    {"slope_moderate_90", true, {64, 32, 0}},
-    {"slope_gradual_0", true, {32, 48, 64}},
-    {"slope_gradual_90", true, {64, 64, 0}},
-    {"slope_steep_0", true, {0, 64, 64}},
-    {"slope_steep_90", true, {64, 48, 32}},
-    {"cliff_gradual_0", true, {0, 16, 32}},
-    {"cliff_gradual_90", true, {64, 0, 0}},
-    {"cliff_steep_0", true, {0, 0, 64}},
-    {"cliff_steep_90", true, {32, 16, 0}},
-    {"wall_270", false, {32, 32, 32}},
-    {"slope_moderate_180", false, {0, 32, 64}},
-    {"slope_moderate_270", false, {64, 32, 0}},
-    {"slope_gradual_180", false, {0, 16, 32}},
-    {"slope_gradual_270", false, {64, 0, 0}},
-    {"slope_steep_180", false, {0, 0, 64}},
-    {"slope_steep_270", false, {32, 16, 0}},
-    {"cliff_gradual_180", false, {32, 48, 64}},
-    {"cliff_gradual_270", false, {64, 64, 0}},
-    {"cliff_steep_180", false, {0, 64, 64}},
-    {"cliff_steep_270", false, {64, 48, 32}},
-};
+const std::vector<Edge>& edges() {
+    static const std::vector<Edge> all = [] {
+        std::vector<Edge> found;
+        for (int shape = 0; shape < asset_gen::kShapes; ++shape) {
+            for (int rotation = 0; rotation < asset_gen::kRotations; ++rotation) {
+                const auto outline = asset_gen::outlineOf(static_cast<S>(shape), rotation);
+                if (outline) {
+                    found.push_back({asset_gen::tileName(static_cast<S>(shape), rotation),
+                                     outline->floor,
+                                     {outline->y0, outline->y32, outline->y64}});
+                }
+            }
+        }
+        return found;
+    }();
+    return all;
+}
 
 const Edge* edgeOf(const std::string& name, bool floor) {
-    for (const Edge& edge : kEdges) {
+    for (const Edge& edge : edges()) {
         if (name == edge.name && edge.floor == floor) {
             return &edge;
         }
@@ -182,7 +178,9 @@ TEST(LevelTest, UsesEverySurfaceTileAndAFewCurves) {
     for (const std::vector<std::string>& row : level) {
         used.insert(row.begin(), row.end());
     }
-    for (const Edge& edge : kEdges) {
+    // The lying walls and the twenty slopes and cliffs.
+    ASSERT_EQ(edges().size(), 22u);
+    for (const Edge& edge : edges()) {
         EXPECT_GE(used.count(edge.name), 1u) << edge.name;
     }
     int curves = 0;
