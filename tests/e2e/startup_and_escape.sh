@@ -32,5 +32,8 @@ send_keys "$window" Escape
 wait_for_exit
 code=$EXIT_CODE
 [ "$code" = 0 ] || fail "Escape ended the game with exit code $code"
+# The line the game was writing on is ended before it exits.
+last=$(tail -c 1 "$E2E_TMP/stdout" | od -An -tx1 | tr -d ' \n')
+[ "$last" = 0a ] || fail "standard output does not end with a line end (last byte: ${last:-none})"
 [ ! -s "$E2E_TMP/stderr" ] || fail "unexpected standard error output"
 echo "PASS"
