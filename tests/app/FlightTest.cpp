@@ -342,3 +342,78 @@ TEST_F(FlightTest, BehindTheWelcomePictureTheRobotFliesAndCrashesUnseen) {
     EXPECT_EQ(game->hasCollided, 0);
     EXPECT_EQ(game->robot.box.y, 192);
 }
+
+// The rock is looked for in the row of the robot's centre only: the robot meets a square that
+// reaches its centre's row and passes one that only grazes the top of its box. Cases at x 128,
+// where the robot flies (32 by 21 pixels, so its centre is 16 right of and 10 below the corner).
+TEST_F(FlightTest, TheRobotMeetsTheRockOfTheRowItsCentreIsIn) {
+    startRound();
+    const struct {
+        int32_t y;
+        int32_t squareRow;
+        int32_t centreRow;
+        bool crashes;
+    } cases[] = {
+        {184, 3, 3, true},   // 184..205: centre 194, 13 pixels into row 3
+        {184, 2, 3, false},  // the top 8 pixels in row 2, the centre not
+        {170, 2, 2, true},   // 170..191: all in row 2
+        {182, 2, 3, false},  // centre 192, the first pixel of row 3
+        {181, 2, 2, true},   // centre 191, the last pixel of row 2
+    };
+    ASSERT_EQ(game->robot.box.w, 32);
+    ASSERT_EQ(game->robot.box.h, 21);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "robot at y " << c.y << ", square in row " << c.squareRow);
+        openLevel();
+        game->level.insertTile(game->level.reader("square_0"), c.squareRow, 2);
+        ASSERT_EQ(game->level.grid[c.squareRow][2].box.x, 128);
+        game->hasCollided = 0;
+        game->robot.setX(128);
+        game->robot.setY(c.y);  // at rest
+        frame();
+        EXPECT_EQ(game->robot.row, c.centreRow);
+        EXPECT_EQ(game->robot.column, 2);
+        EXPECT_EQ(game->hasCollided, c.crashes ? 1 : 0);
+        EXPECT_EQ(game->robot.box.y != c.y, c.crashes) << "now at y " << game->robot.box.y;
+    }
+}
+
+// In a frame the robot meets the rock where it stands before the frame's scroll moves it on;
+// the frame that ends the round already shows the crash.
+TEST_F(FlightTest, RockIsMetBeforeTheScrollAndTheCrashShowsInItsOwnFrame) {
+    startRound();
+    openLevel();
+    game->level.insertTile(game->level.reader("square_0"), 3, 3);
+    Tile& square = game->level.grid[3][3];
+    // Four pixels clear of the robot's right edge (x 160): the next scroll takes it 4 pixels in.
+    square.setX(164);
+    game->robot.dy = 0;
+    game->climbAccumulator = 0.0f;
+
+    frame();
+    EXPECT_EQ(game->hasCollided, 0) << "met where the scroll was about to take the rock";
+    EXPECT_FALSE(showsText(shotOf(game->graphics.screen), "Crashed!", 339, 220));
+
+    frame();
+    EXPECT_EQ(game->hasCollided, 1);
+    EXPECT_EQ(game->robot.box.x, 156 - 32) << "pushed out to the left of the rock at x 156";
+    const Shot shot = shotOf(game->graphics.screen);
+    EXPECT_TRUE(showsText(shot, "Crashed!", 339, 220));
+    EXPECT_TRUE(showsText(shot, "Press Enter to restart.", 276, 238));
+}
+
+// Enter after a crash: the frame draws the crashed scene first and then begins the new round,
+// so what stays on the screen until the next frame is the countdown's last picture.
+TEST_F(FlightTest, TheFrameThatTakesEnterEndsOnTheCountdown) {
+    startRound();
+    fallUntilCrashed();
+    press(SDLK_RETURN);
+    frame();
+    release(SDLK_RETURN);
+    const Shot shot = shotOf(game->graphics.screen);
+    EXPECT_TRUE(showsText(shot, "Get ready!", 321, 220));
+    EXPECT_TRUE(showsText(shot, "1", 420, 220));
+    EXPECT_FALSE(showsText(shot, "Crashed!", 339, 220));
+    EXPECT_EQ(game->robot.box.y, 192);
+}
