@@ -17,6 +17,7 @@
 #include "CapturedOutput.h"
 #include "GameDriving.h"
 #include "SdlEvents.h"
+#include "StdoutFile.h"
 #include "app/Console.h"
 #include "app/Game.h"
 
@@ -194,6 +195,63 @@ TEST_F(ConsoleStatusTest, AFrameEndedWithAltAndF4WritesNoBlock) {
     EXPECT_EQ(capturedStdout(), "");
     EXPECT_EQ(game->frameCounter, 16);
     EXPECT_EQ(game->consoleFPS, 0) << "cleared all the same";
+}
+
+// A block is on standard output as soon as it is written, not when some later text pushes it
+// out: a program reading the game's output sees each block in the frame that writes it.
+TEST_F(ConsoleStatusTest, EachBlockIsOutInTheFrameThatWritesIt) {
+    StdoutFile output;
+    for (int n = 1; n <= 15; ++n) {
+        game->runFrame();
+    }
+    const std::string beforeFrame16 = output.reached();
+    game->runFrame();
+    const std::string afterFrame16 = output.reached();
+    output.restore();
+    EXPECT_EQ(beforeFrame16, "");
+    EXPECT_EQ(afterFrame16, "Quorrin Engine Demo\n(D)ebug    [0]\n(O)utlines [0]");
+}
+
+// The block comes after the frame's toggles: a switch turned in frame 16 shows in its block.
+TEST_F(ConsoleStatusTest, TheBlockShowsTheSwitchesAsTheSameFrameLeftThem) {
+    const struct {
+        SDLKey key;
+        const char* switches;
+    } cases[] = {
+        {SDLK_o, "(D)ebug    [0]\n(O)utlines [1]"},
+        {SDLK_d, "(D)ebug    [1]\n(O)utlines [1]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(SDL_GetKeyName(c.key));
+        game->graphics.debug = false;
+        game->graphics.outlines = false;
+        while (game->consoleFPS != console::kRefreshFrames - 1) {
+            frame();
+        }
+        push(keyEvent(SDL_KEYDOWN, c.key));
+        EXPECT_EQ(frame(), std::string("Quorrin Engine Demo\n") + c.switches);
+        push(keyEvent(SDL_KEYUP, c.key));
+        frame();
+    }
+}
+
+// The block comes after the round step: it divides by the seconds that the same frame counted,
+// here in the first frame of a round whose clock stands at 5 seconds or more.
+TEST_F(ConsoleStatusTest, TheBlockShowsTheSecondsTheSameFrameCounted) {
+    while (game->consoleFPS != console::kRefreshFrames - 1) {
+        frame();
+    }
+    // Playing again, behind the welcome picture, in a round that began 5 seconds ago.
+    game->hasCollided = 0;
+    game->seconds = 0;
+    game->roundStart = static_cast<int32_t>(SDL_GetTicks() / 1000) - 5;
+    const std::string block = frame();
+    const int32_t s = game->seconds;
+    ASSERT_GE(s, 5);
+    ASSERT_LE(s, 6);
+    EXPECT_EQ(block, "Quorrin Engine Demo\nPFPS= " + std::to_string(game->frameCounter / s) +
+                         "\nFPS = " + std::to_string(game->loopCounter / s) +
+                         "\nCap = 60\n(D)ebug    [0]\n(O)utlines [0]");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "CapturedOutput.h"
 #include "GameDriving.h"
 #include "SdlEvents.h"
+#include "Surfaces.h"
 #include "app/Game.h"
 
 namespace {
@@ -132,6 +133,46 @@ TEST_F(GameTest, DebugOnThenOutlinesOffThenDTurnsBothOff) {
     game->runFrame();
     EXPECT_FALSE(game->graphics.debug);
     EXPECT_FALSE(game->graphics.outlines);
+}
+
+// O is handled before D in a frame: with O held, D turns both switches on, whatever O had
+// just done to the outlines.
+TEST_F(GameTest, TheOutlineToggleComesBeforeTheDebugToggle) {
+    game->sleep = [](Uint32) {};
+    pushKey(SDL_KEYDOWN, SDLK_o);
+    game->runFrame();
+    ASSERT_TRUE(game->graphics.outlines);
+    ASSERT_FALSE(game->graphics.debug);
+
+    pushKey(SDL_KEYDOWN, SDLK_d);  // O still held: outlines off again, then D sets both
+    game->runFrame();
+    EXPECT_TRUE(game->graphics.debug);
+    EXPECT_TRUE(game->graphics.outlines);
+}
+
+// The frame that Alt with F4 ends stops before drawing: the screen keeps what was on it and
+// the frame does not sleep.
+TEST_F(GameTest, AltWithF4EndsTheFrameBeforeItIsDrawnOrSleeps) {
+    std::vector<Uint32> sleeps;
+    game->sleep = [&sleeps](Uint32 ms) { sleeps.push_back(ms); };
+    pushKey(SDL_KEYDOWN, SDLK_LALT);
+    ASSERT_TRUE(game->runFrame());
+    ASSERT_EQ(sleeps, (std::vector<Uint32>{Game::kFrameSleepMs}));
+    SDL_Surface* screen = game->graphics.screen;
+    ASSERT_NE(screen, nullptr);
+    const Uint32 mark = SDL_MapRGB(screen->format, 1, 2, 3);
+    ASSERT_EQ(SDL_FillRect(screen, nullptr, mark), 0);
+
+    pushKey(SDL_KEYDOWN, SDLK_F4);
+    EXPECT_FALSE(game->runFrame());
+    EXPECT_EQ(sleeps.size(), 1u);
+    int untouched = 0;
+    for (int y = 0; y < screen->h; y += 8) {
+        for (int x = 0; x < screen->w; x += 8) {
+            untouched += pixelAt(screen, x, y) == mark ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(untouched, (768 / 8) * (512 / 8)) << "the welcome picture was drawn";
 }
 
 namespace {
