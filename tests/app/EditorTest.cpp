@@ -518,3 +518,49 @@ TEST_F(EditorTest, APositionOutsideTheWindowEditsTheNearestCellOfTheGrid) {
         EXPECT_EQ(cell(c.row, c.column).type, WALL_0);
     }
 }
+
+// The editor acts before the round step in every frame: rock painted where the robot is meets
+// it in that same frame, and a tile picked up from under it is gone before the robot gets there.
+TEST_F(EditorTest, EditsComeBeforeTheRobotMovesInTheirFrame) {
+    const struct {
+        const char* what;
+        const char* cellBefore;
+        Uint8 button;
+        TileType cellAfter;
+        int32_t crashes;
+    } cases[] = {
+        {"painting a square over the robot", "empty", SDL_BUTTON_LEFT, SQUARE_0, 1},
+        {"picking up the square the robot is in", "square_0", SDL_BUTTON_RIGHT, EMPTY, 0},
+    };
+    brushTo(SQUARE_0);
+    // The robot at its start is in row 3, column 2, and meets the cells beside it too.
+    put(3, 1, "empty");
+    put(3, 3, "empty");
+    pointAtCell(3, 2);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        put(3, 2, c.cellBefore);
+        game->robot.setX(128);
+        game->robot.setY(192);
+        ASSERT_GT(game->level.scrollX - 8, -64) << "no column turns over in this frame";
+        game->hasCollided = 0;
+        holdMouseButton(c.button);
+        frame();
+        EXPECT_EQ(cell(3, 2).type, c.cellAfter);
+        EXPECT_EQ(game->hasCollided, c.crashes);
+        releaseMouseButton(c.button);
+        game->hasCollided = 1;
+        frame();
+    }
+}
+
+// "Seconds: " shows what the same frame's round step counted.
+TEST_F(EditorTest, TheSecondsOnScreenAreTheOnesTheSameFrameCounted) {
+    game->hasCollided = 0;
+    game->seconds = 0;
+    game->roundStart = static_cast<int32_t>(SDL_GetTicks() / 1000) - 7;
+    frame();
+    ASSERT_GE(game->seconds, 7);
+    ASSERT_LE(game->seconds, 8);
+    EXPECT_TRUE(showsText(shot(), font(1), std::to_string(game->seconds), 145, 9));
+}
