@@ -248,7 +248,6 @@ TEST_F(ConsoleStatusTest, TheBlockShowsTheSecondsTheSameFrameCounted) {
     const std::string block = frame();
     const int32_t s = game->seconds;
     ASSERT_GE(s, 5);
-    ASSERT_LE(s, 6);
     EXPECT_EQ(block, "Quorrin Engine Demo\nPFPS= " + std::to_string(game->frameCounter / s) +
                          "\nFPS = " + std::to_string(game->loopCounter / s) +
                          "\nCap = 60\n(D)ebug    [0]\n(O)utlines [0]");

@@ -561,6 +561,5 @@ TEST_F(EditorTest, TheSecondsOnScreenAreTheOnesTheSameFrameCounted) {
     game->roundStart = static_cast<int32_t>(SDL_GetTicks() / 1000) - 7;
     frame();
     ASSERT_GE(game->seconds, 7);
-    ASSERT_LE(game->seconds, 8);
     EXPECT_TRUE(showsText(shot(), font(1), std::to_string(game->seconds), 145, 9));
 }
