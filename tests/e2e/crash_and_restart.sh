@@ -55,15 +55,16 @@ wait_for_screen 6 "$E2E_TMP/still.png" crashed || fail "the crash messages do no
 still="level column $SCENE_COLUMN scrolled $SCENE_SCROLL pixels, robot at $SCENE_ROBOT_X, $SCENE_ROBOT_Y"
 [ "$still" = "$crash" ] || fail "after the crash the scene still moves: $crash, then $still"
 
+# Enter, and then Space held through the new round: the game reads no keys during the
+# countdown, and takes the Space key first thing after it, however long the checks of the
+# countdown's picture take on a busy machine.
 send_keys "$WINDOW" Return
+xdotool keydown space
 wait_for_screen 6 "$E2E_TMP/restart.png" counting_down ||
     fail "after Enter the crashed game does not count down again over the level and the robot"
 check_round_start "second round" "$E2E_TMP/restart.png"
 
-# Space held through this round: the robot climbs instead of falling, into the roof above its
-# start.
-xdotool windowfocus --sync "$WINDOW" 2>/dev/null || xdotool windowfocus "$WINDOW"
-xdotool keydown space
+# With Space held the robot climbs instead of falling, into the roof above its start.
 wait_for_screen 20 "$E2E_TMP/climbed.png" crashed ||
     fail "with Space held the robot never crashes into the roof"
 xdotool keyup space
