@@ -1,5 +1,7 @@
 #include "input/MouseAndKeyboard.h"
 
+#include "input/MotionCoalescing.h"
+
 namespace {
 
 struct KeyBinding {
@@ -176,6 +178,9 @@ MouseAndKeyboard::MouseAndKeyboard()
 }
 
 void MouseAndKeyboard::scan() {
+    // Before the poll, whose pump brings the window's new events through the filter.
+    coalesceMouseMotion();
+
     // One event per frame: anything else queued waits for the following frames.
     const bool taken = SDL_PollEvent(&event) != 0;
 

@@ -21,6 +21,7 @@ public:
     MouseAndKeyboard();
 
     // Takes one pending event, if any, and updates the state from it and from SDL's mouse.
+    // First makes sure that motion events can't fill SDL's queue (see MotionCoalescing.h).
     void scan();
 
     // Whether the key is held; false for a value that names no key.

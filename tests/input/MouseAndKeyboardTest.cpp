@@ -271,15 +271,13 @@ TEST_F(MouseAndKeyboardScan, PositionIsSdlsPointerTakenOnlyOnMotionScans) {
     EXPECT_EQ(mk.mouseX, 20);
     EXPECT_EQ(mk.mouseY, 25);
 
-    // Two warps queue two motions; both scans see where the pointer is now, not where it was.
+    // Two warps: the second motion finds the first one waiting and is dropped, but the scan
+    // that takes the first sees where the pointer is now, not where that motion said.
     SDL_WarpMouse(40, 50);
     SDL_WarpMouse(10, 12);
-    ASSERT_EQ(pendingEvents(), 2);
+    ASSERT_EQ(pendingEvents(), 1);
     mk.scan();
     EXPECT_EQ(mk.event.motion.x, 40);
-    EXPECT_EQ(mk.mouseX, 10);
-    EXPECT_EQ(mk.mouseY, 12);
-    mk.scan();
     EXPECT_EQ(mk.mouseX, 10);
     EXPECT_EQ(mk.mouseY, 12);
 }
