@@ -175,6 +175,30 @@ TEST_F(GameTest, AltWithF4EndsTheFrameBeforeItIsDrawnOrSleeps) {
     EXPECT_EQ(untouched, (768 / 8) * (512 / 8)) << "the welcome picture was drawn";
 }
 
+// A hard shake of the mouse while D is held, then Escape, all queued while the game is busy
+// (as during the countdown): of the 300 motions one stays queued, so D is held for the frame
+// that takes its press and the one that takes that motion, and Escape acts two frames later.
+TEST_F(GameTest, MouseShakenWhileDIsHeldLeavesDReleasedAndEscapeActsAtOnce) {
+    game->runFrame();
+    pushKey(SDL_KEYDOWN, SDLK_d);
+    for (int i = 0; i < 300; ++i) {
+        SDL_WarpMouse(static_cast<Uint16>(100 + i), static_cast<Uint16>(100 + i % 200));
+    }
+    pushKey(SDL_KEYUP, SDLK_d);
+    pushKey(SDL_KEYDOWN, SDLK_ESCAPE);
+
+    const int32_t begun = game->frameCounter;
+    while (!game->quitRequested() && game->frameCounter < begun + 100) {
+        game->runFrame();
+    }
+    EXPECT_TRUE(game->quitRequested());
+    EXPECT_EQ(game->frameCounter, begun + 4);
+    EXPECT_FALSE(game->input.keyboard.pressed(KEY_D));
+    EXPECT_FALSE(game->graphics.debug) << "D toggled debug an odd number of times";
+    EXPECT_EQ(game->input.keyboard.mouseX, 399);
+    EXPECT_EQ(game->input.keyboard.mouseY, 199);
+}
+
 namespace {
 
 std::vector<std::string> wordsOf(const std::string& fileName) {
