@@ -2,7 +2,8 @@
 # Installs what is missing, builds everything and runs every test: first the normal build
 # (warnings are errors), then the tests again built with AddressSanitizer and
 # UndefinedBehaviorSanitizer, last the file readers' fuzz targets built with clang and run
-# for a few seconds each.
+# for a few seconds each. Both ctest runs include the soak test (tests/soak/run.sh): a minute
+# of random play on the normal build, half a minute on the sanitizer build.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh
