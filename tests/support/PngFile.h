@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct Pixel {
@@ -33,7 +34,8 @@ inline constexpr Pixel kMagenta{255, 0, 255};
 
 struct PngPicture {
     bool loaded = false;
-    bool plainRgb = false;  // stored as 8-bit RGB, without alpha or palette
+    bool plainRgb = false;    // stored as 8-bit RGB, without alpha or palette
+    bool opaqueRgba = false;  // stored as 8-bit RGBA, every pixel's alpha 255
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> bytes;
@@ -52,11 +54,21 @@ inline PngPicture readPng(const std::string& path) {
         return picture;
     }
     picture.plainRgb = image.format == PNG_FORMAT_RGB;
-    image.format = PNG_FORMAT_RGB;
-    picture.bytes.resize(PNG_IMAGE_SIZE(image));
-    if (png_image_finish_read(&image, nullptr, picture.bytes.data(), 0, nullptr) == 0) {
+    const bool rgba = image.format == PNG_FORMAT_RGBA;
+    image.format = rgba ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
+    std::vector<std::uint8_t> stored(PNG_IMAGE_SIZE(image));
+    if (png_image_finish_read(&image, nullptr, stored.data(), 0, nullptr) == 0) {
         png_image_free(&image);
         return picture;
+    }
+    if (rgba) {
+        picture.opaqueRgba = true;
+        for (std::size_t i = 0; i < stored.size(); i += 4) {
+            picture.bytes.insert(picture.bytes.end(), {stored[i], stored[i + 1], stored[i + 2]});
+            picture.opaqueRgba = picture.opaqueRgba && stored[i + 3] == 0xFF;
+        }
+    } else {
+        picture.bytes = std::move(stored);
     }
     picture.width = static_cast<int>(image.width);
     picture.height = static_cast<int>(image.height);

@@ -177,7 +177,9 @@ TEST(FontSheetTest, NegativeSheetIsTheInvertedLook) {
 TEST(IconTest, IsARobotOnATransparentSquare) {
     const PngPicture icon = readPng("data/images/icon.png");
     ASSERT_TRUE(icon.loaded);
-    EXPECT_TRUE(icon.plainRgb);
+    // Four bytes a pixel, opaque throughout, magenta where it is transparent: classic SDL 1.2
+    // makes a window icon's mask from its colour key only for 1, 2 or 4 bytes a pixel.
+    EXPECT_TRUE(icon.opaqueRgba);
     ASSERT_EQ(icon.width, 32);
     ASSERT_EQ(icon.height, 32);
     for (const auto& [x, y] : {std::pair{0, 0}, {31, 0}, {0, 31}, {31, 31}}) {

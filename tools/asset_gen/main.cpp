@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         std::string error;
-        if (!asset_gen::writePng(target.string(), picture.draw(), error)) {
+        if (!asset_gen::writePng(target.string(), picture.draw(), picture.withAlpha, error)) {
             std::fprintf(stderr, "asset_gen: %s\n", error.c_str());
             return 1;
         }

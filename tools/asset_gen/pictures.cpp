@@ -7,7 +7,7 @@ namespace asset_gen {
 const std::vector<Picture>& pictures() {
     static const std::vector<Picture> all = [] {
         std::vector<Picture> list = {
-            {"images/icon.png", drawIcon},
+            {"images/icon.png", drawIcon, true},
             {"images/fonts/kestrine_9.png", drawFontSheet},
             {"images/fonts/kestrine_9_negative.png", drawNegativeFontSheet},
             {kRobotSheetPath, drawRobotSheet},

@@ -17,6 +17,11 @@ namespace asset_gen {
 struct Picture {
     std::string path;  // relative to the content root, e.g. "images/icon.png"
     std::function<Canvas()> draw;
+    // Written with an alpha channel, opaque throughout (magenta still marks what is
+    // transparent): only for the window icon. Classic SDL 1.2 makes an icon's mask from its
+    // colour key for pictures of 1, 2 or 4 bytes a pixel, not 3: from plain RGB the icon's
+    // transparent corners would reach the window manager black.
+    bool withAlpha = false;
 };
 
 const std::vector<Picture>& pictures();
