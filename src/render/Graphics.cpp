@@ -36,6 +36,14 @@ Graphics::Graphics(int32_t width, int32_t height, int32_t tileSize)
     columns = width / tileSize;
     rows = height / tileSize;
 
+    // On sdl12-compat (the SDL 1.2 of newer systems, built on SDL2) the screen reaches the
+    // window through an SDL2 renderer, by default OpenGL: for a surface drawn wholly in software
+    // that loads Mesa and LLVM (some 90 MB resident) and costs frames. SDL2's software renderer
+    // shows the same pixels without them. A player's own setting wins; classic SDL 1.2 reads
+    // neither variable.
+    setenv("SDL_RENDER_DRIVER", "software", 0);
+    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 0);
+
     if (SDL_Init(SDL_INIT_VIDEO) < 0) {
         std::fprintf(stderr, "Unable to init SDL: %s\n", SDL_GetError());
         std::exit(1);

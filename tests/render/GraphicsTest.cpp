@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -196,6 +197,68 @@ TEST(Graphics, MissingIconDoesNotStopStartUp) {
     ASSERT_NE(g.screen, nullptr);
     EXPECT_EQ(g.fontCount, 2);
     EXPECT_NE(g.fontSurfaces[1], nullptr);
+}
+
+// An environment variable set (or, for nullptr, cleared) for as long as the guard lives; then
+// it is as it was.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const char* value) : name_(name) {
+        const char* before = std::getenv(name);
+        hadValue_ = before != nullptr;
+        if (hadValue_) {
+            before_ = before;
+        }
+        if (value != nullptr) {
+            setenv(name, value, 1);
+        } else {
+            unsetenv(name);
+        }
+    }
+    ~ScopedVariable() {
+        if (hadValue_) {
+            setenv(name_, before_.c_str(), 1);
+        } else {
+            unsetenv(name_);
+        }
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    const char* name_;
+    bool hadValue_ = false;
+    std::string before_;
+};
+
+TEST(Graphics, AsksSdl2ForItsSoftwareRendererUnlessThePlayerChoseOtherwise) {
+    // What the player set (nullptr: nothing) and what SDL finds once the window is open.
+    const struct {
+        const char* driver;
+        const char* acceleration;
+        const char* wantedDriver;
+        const char* wantedAcceleration;
+    } cases[] = {
+        {nullptr, nullptr, "software", "0"},
+        {"opengl", nullptr, "opengl", "0"},
+        {nullptr, "1", "software", "1"},
+        {"opengles2", "1", "opengles2", "1"},
+    };
+    for (const auto& c : cases) {
+        const std::string label = std::string(c.driver ? c.driver : "(unset)") + ", " +
+                                  (c.acceleration ? c.acceleration : "(unset)");
+        ScopedVariable driver("SDL_RENDER_DRIVER", c.driver);
+        ScopedVariable acceleration("SDL_FRAMEBUFFER_ACCELERATION", c.acceleration);
+        {
+            ReleasingGraphics g(768, 512, 64);
+            ASSERT_NE(g.screen, nullptr) << label;
+            const char* seenDriver = std::getenv("SDL_RENDER_DRIVER");
+            const char* seenAcceleration = std::getenv("SDL_FRAMEBUFFER_ACCELERATION");
+            EXPECT_STREQ(seenDriver, c.wantedDriver) << label;
+            EXPECT_STREQ(seenAcceleration, c.wantedAcceleration) << label;
+        }
+        SDL_Quit();
+    }
 }
 
 TEST(Graphics, ReleaseFreesEveryImageAndResetsTheFonts) {
