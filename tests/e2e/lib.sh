@@ -110,13 +110,34 @@ send_keys() {
     xdotool key --delay 100 "$@"
 }
 
+# Which SDL 1.2 the running game has loaded, seen in its memory map: "sdl12-compat" (the SDL
+# 1.2 API over SDL2, which it loads beside itself) or "classic". Sets SDL_LIBRARY. A run that
+# says which library it means to test (ZEPHLARK_EXPECT_SDL) fails on the other.
+SDL_LIBRARY=""
+detect_sdl_library() {
+    local files
+    files=$(awk '$6 ~ /^\// { print $6 }' "/proc/$GAME_PID/maps" 2>/dev/null | sort -u)
+    if grep -q '/libSDL2-2\.0\.so' <<<"$files"; then
+        SDL_LIBRARY=sdl12-compat
+    elif grep -q '/libSDL-1\.2\.so' <<<"$files"; then
+        SDL_LIBRARY=classic
+    else
+        fail "the game has no SDL 1.2 library mapped"
+    fi
+    echo "SDL 1.2 library: $SDL_LIBRARY ($(grep -m1 '/libSDL-1\.2\.so' <<<"$files"))"
+    if [ -n "${ZEPHLARK_EXPECT_SDL:-}" ] && [ "$SDL_LIBRARY" != "$ZEPHLARK_EXPECT_SDL" ]; then
+        fail "the run expects $ZEPHLARK_EXPECT_SDL, the game runs on $SDL_LIBRARY"
+    fi
+}
+
 # The usual opening: a fresh X server, the game in it, its window up and its start-up done.
-# Sets WINDOW.
+# Sets WINDOW and SDL_LIBRARY.
 start_game_and_wait_until_ready() {
     start_x
     start_game
     wait_for_window
     wait_for_output "Ready!"
+    detect_sdl_library
 }
 
 # Looking at the window: the scenario scripts that use these set SCREEN_PROBE. The answers
