@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: first the normal build
-# (warnings are errors), then the tests again built with AddressSanitizer and
+# (warnings are errors) on the classic SDL 1.2, then the same build's tests on sdl12-compat (the
+# SDL 1.2 API over SDL2), then the tests again built with AddressSanitizer and
 # UndefinedBehaviorSanitizer, last the file readers' fuzz targets built with clang and run
 # for a few seconds each. Both ctest runs include the soak test (tests/soak/run.sh): a minute
 # of random play on the normal build, half a minute on the sanitizer build.
@@ -12,7 +13,14 @@ jobs=$(nproc)
 echo "== build and test =="
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEPHLARK_WERROR=ON >/dev/null
 cmake --build build -j "$jobs"
-ctest --test-dir build --output-on-failure -j "$jobs"
+ZEPHLARK_EXPECT_SDL=classic ctest --test-dir build --output-on-failure -j "$jobs"
+
+echo "== the same build's tests on sdl12-compat (the SDL 1.2 API over SDL2) =="
+# Unpacked into the build tree, not installed. The tests check that the game and the test
+# programs really load sdl12-compat (ZEPHLARK_EXPECT_SDL): from their memory maps.
+sdl12compat=$(./scripts/sdl12-compat-runtime.sh build/sdl12-compat)
+LD_LIBRARY_PATH=$sdl12compat${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH} ZEPHLARK_EXPECT_SDL=sdl12-compat \
+    ctest --test-dir build --output-on-failure -j "$jobs"
 
 echo "== sanitizer build and test =="
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DZEPHLARK_SANITIZE=ON \
