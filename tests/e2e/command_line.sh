@@ -70,6 +70,7 @@ start_x
 GAME_PID=$!
 wait_for_window
 wait_for_output "Ready!"
+detect_sdl_library
 park_pointer
 
 # 512 type lines at start-up: the empty cells are 0, the 128 squares and 16 slopes are not.
