@@ -70,6 +70,7 @@ start_x
 GAME_PID=$!
 wait_for_window
 wait_for_output "Ready!"
+detect_sdl_library
 park_pointer
 send_keys "$WINDOW" Return
 wait_for_screen 40 "$E2E_TMP/crashed.png" crashed || fail "the robot never crashes in bumps.lvl"
