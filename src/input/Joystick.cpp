@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "input/JoystickCount.h"
+
 namespace {
 
 // The SDL axes read into each stick; stick 2 reads one axis into both values.
@@ -31,7 +33,7 @@ Joystick::Joystick() : enabled(false), handle(nullptr) {
     }
 
     enabled = true;
-    if (SDL_NumJoysticks() <= 0) {
+    if (connectedJoysticks() <= 0) {
         enabled = false;
         return;
     }

@@ -4,6 +4,7 @@
 
 #include "render/Graphics.h"
 #include "render/SdlRect.h"
+#include "render/Surfaces.h"
 #include "world/Entity.h"
 #include "world/Level.h"
 #include "world/Tile.h"
@@ -80,6 +81,28 @@ bool clippedAway(const SDL_Surface* src, const SDL_Rect& from, const SDL_Surface
     to.w = 0;
     to.h = 0;
     return true;
+}
+
+// Fills the part of the rectangle (x, y, w, h) where pixels may be drawn: more than
+// lineThickness from the screen's top and left edges (and never left of or above the screen,
+// whatever the thickness), inside the window size and inside the screen itself, which may be
+// smaller than the window size it was asked for. Lines are drawn a run at a time: where the
+// screen is a web page's canvas, every write costs a call of its own.
+void fillVisible(Graphics& g, int64_t x, int64_t y, int64_t w, int64_t h, Uint32 pixel) {
+    if (g.screen == nullptr) {
+        return;
+    }
+    const int64_t margin = std::max<int64_t>(int64_t{g.lineThickness} + 1, 0);
+    const int64_t left = std::max<int64_t>(x, margin);
+    const int64_t top = std::max<int64_t>(y, margin);
+    const int64_t right = std::min<int64_t>({x + w, g.width, g.screen->w});
+    const int64_t bottom = std::min<int64_t>({y + h, g.height, g.screen->h});
+    if (left >= right || top >= bottom) {
+        return;
+    }
+    surfaces::fillRect(g.screen, static_cast<int32_t>(left), static_cast<int32_t>(top),
+                       static_cast<int32_t>(right - left), static_cast<int32_t>(bottom - top),
+                       pixel);
 }
 
 }  // namespace
@@ -230,10 +253,8 @@ void Graphics::blitHorizontalLine(int32_t x, int32_t y, int32_t length, Uint32 c
     int64_t first = 0;
     int64_t last = 0;
     visibleSteps(x, length, lineThickness, width, first, last);
-    for (int64_t i = first; i < last; ++i) {
-        for (int32_t k = 0; k < lineThickness; ++k) {
-            putPixel(static_cast<int32_t>(x + i), wrappingAdd(y, k), color);
-        }
+    for (int32_t k = 0; k < lineThickness; ++k) {
+        fillVisible(*this, x + first, wrappingAdd(y, k), last - first, 1, color);
     }
 }
 
@@ -242,50 +263,12 @@ void Graphics::blitVerticalLine(int32_t x, int32_t y, int32_t length, Uint32 col
     int64_t last = 0;
     visibleSteps(y, length, lineThickness, height, first, last);
     for (int32_t k = 0; k < lineThickness; ++k) {
-        for (int64_t i = first; i < last; ++i) {
-            putPixel(wrappingAdd(x, k), static_cast<int32_t>(y + i), color);
-        }
+        fillVisible(*this, wrappingAdd(x, k), y + first, 1, last - first, color);
     }
 }
 
 void Graphics::putPixel(int32_t x, int32_t y, Uint32 pixel) {
-    const int32_t t = lineThickness;
-    if (!(t < x && x < width && t < y && y < height) || screen == nullptr) {
-        return;
-    }
-    // The screen may be smaller than the window size it was asked for.
-    if (x >= screen->w || y >= screen->h) {
-        return;
-    }
-    if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) < 0) {
-        return;
-    }
-    const int bytesPerPixel = screen->format->BytesPerPixel;
-    Uint8* address = static_cast<Uint8*>(screen->pixels) +
-                     static_cast<ptrdiff_t>(y) * screen->pitch +
-                     static_cast<ptrdiff_t>(x) * bytesPerPixel;
-    switch (bytesPerPixel) {
-        case 1:
-            *address = static_cast<Uint8>(pixel);
-            break;
-        case 2:
-            *reinterpret_cast<Uint16*>(address) = static_cast<Uint16>(pixel);
-            break;
-        case 3:
-            // Least significant byte first, whatever the machine's byte order.
-            address[0] = static_cast<Uint8>(pixel);
-            address[1] = static_cast<Uint8>(pixel >> 8);
-            address[2] = static_cast<Uint8>(pixel >> 16);
-            break;
-        case 4:
-            *reinterpret_cast<Uint32*>(address) = pixel;
-            break;
-        default:
-            break;
-    }
-    if (SDL_MUSTLOCK(screen)) {
-        SDL_UnlockSurface(screen);
-    }
+    fillVisible(*this, x, y, 1, 1, pixel);
 }
 
 int Graphics::flip() {

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "render/Surfaces.h"
+
 SDL_Surface* GlyphCuts::find(SDL_Surface* sheet, const Font& font, const Rect& src) {
     if (sheet == nullptr) {
         return nullptr;
@@ -43,6 +45,12 @@ void GlyphCuts::cut(SDL_Surface* sheet, int32_t left, int32_t size) {
         if (f->palette != nullptr && glyph->format->palette != nullptr) {
             SDL_SetColors(glyph, f->palette->colors, 0, f->palette->ncolors);
         }
+        // Written through a lock: where a surface's pixels live elsewhere (a browser's canvas),
+        // the unlock is what puts them there.
+        if (SDL_LockSurface(glyph) < 0) {
+            SDL_FreeSurface(glyph);
+            break;
+        }
         for (int32_t row = 0; row < size; ++row) {
             const Uint8* from = static_cast<const Uint8*>(sheet->pixels) +
                                 (top + row) * sheet->pitch + static_cast<int64_t>(left) * bytes;
@@ -50,9 +58,8 @@ void GlyphCuts::cut(SDL_Surface* sheet, int32_t left, int32_t size) {
                 static_cast<Uint8*>(glyph->pixels) + static_cast<int64_t>(row) * glyph->pitch;
             std::memcpy(to, from, static_cast<size_t>(size) * bytes);
         }
-        if ((sheet->flags & SDL_SRCCOLORKEY) != 0) {
-            SDL_SetColorKey(glyph, SDL_SRCCOLORKEY | SDL_RLEACCEL, f->colorkey);
-        }
+        SDL_UnlockSurface(glyph);
+        surfaces::copyTransparency(sheet, glyph);
         cuts_[static_cast<size_t>(i)] = glyph;
     }
     SDL_UnlockSurface(sheet);

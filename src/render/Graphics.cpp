@@ -6,15 +6,13 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "render/Surfaces.h"
 #include "world/Entity.h"
 #include "world/Level.h"
 #include "world/Tile.h"
 
 namespace {
 
-constexpr Uint32 kTransparentRed = 255;
-constexpr Uint32 kTransparentGreen = 0;
-constexpr Uint32 kTransparentBlue = 255;
 constexpr size_t kFileNameBuffer = 256;
 
 // Appends `part` to the zero-terminated `buffer` of kFileNameBuffer bytes. Returns false when
@@ -52,10 +50,7 @@ Graphics::Graphics(int32_t width, int32_t height, int32_t tileSize)
     // The icon must be set before the first video mode, or SDL 1.2 ignores it.
     SDL_Surface* icon = IMG_Load("data/images/icon.png");
     if (icon != nullptr) {
-        SDL_SetColorKey(
-            icon, SDL_SRCCOLORKEY,
-            SDL_MapRGB(icon->format, kTransparentRed, kTransparentGreen, kTransparentBlue));
-        SDL_WM_SetIcon(icon, nullptr);
+        surfaces::setIcon(icon);
         SDL_FreeSurface(icon);
     } else {
         std::printf("Unable to load bitmap: %s\n", SDL_GetError());
@@ -161,12 +156,8 @@ void Graphics::registerImage(SDL_Surface** table, int32_t& counter, int32_t capa
         if (loading == nullptr) {
             std::printf("Unable to load bitmap: %s\n", SDL_GetError());
         } else {
-            converted = SDL_DisplayFormat(loading);
-            if (converted != nullptr) {
-                SDL_SetColorKey(converted, keyFlags,
-                                SDL_MapRGB(screen->format, kTransparentRed, kTransparentGreen,
-                                           kTransparentBlue));
-            } else {
+            converted = surfaces::forScreen(loading, screen, keyFlags);
+            if (converted == nullptr) {
                 std::printf("Unable to load bitmap: %s\n", SDL_GetError());
             }
             SDL_FreeSurface(loading);

@@ -145,6 +145,15 @@ TEST_F(DrawingTest, ThicknessTwoDrawsBandsRightAndDownAndWidensTheMargin) {
     EXPECT_EQ(litPixels(), (PixelSet{{3, 3}}));
 }
 
+TEST_F(DrawingTest, NegativeThicknessNeverDrawsOffTheScreen) {
+    g.lineThickness = -3;
+    g.putPixel(-2, 50, rgb(255, 255, 255));
+    g.putPixel(50, -1, rgb(255, 255, 255));
+    EXPECT_TRUE(litPixels().empty());
+    g.putPixel(0, 0, rgb(255, 255, 255));
+    EXPECT_EQ(litPixels(), (PixelSet{{0, 0}}));
+}
+
 TEST_F(DrawingTest, LinesOfAnyLengthDrawOnlyWhatIsOnScreen) {
     g.blitHorizontalLine(-1000, 50, INT_MAX, rgb(255, 255, 255));
     EXPECT_EQ(countLitPixels(g.screen), 766);  // x from 2 to 767
