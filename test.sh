@@ -2,8 +2,9 @@
 # Installs what is missing, builds everything and runs every test: first the normal build
 # (warnings are errors) on the classic SDL 1.2, then the same build's tests on sdl12-compat (the
 # SDL 1.2 API over SDL2), then the tests again built with AddressSanitizer and
-# UndefinedBehaviorSanitizer, last the file readers' fuzz targets built with clang and run
-# for a few seconds each. Both ctest runs include the soak test (tests/soak/run.sh): a minute
+# UndefinedBehaviorSanitizer, then the file readers' fuzz targets built with clang and run
+# for a few seconds each, last the browser version built with Emscripten and played in
+# headless Chromium. Both ctest runs include the soak test (tests/soak/run.sh): a minute
 # of random play on the normal build, half a minute on the sanitizer build.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -35,3 +36,7 @@ CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo 
     -DZEPHLARK_TESTS=OFF -DZEPHLARK_BENCH=OFF -DZEPHLARK_WERROR=ON >/dev/null
 cmake --build build-fuzz -j "$jobs" --target entity_reader_fuzz tile_reader_fuzz level_reader_fuzz
 ctest --test-dir build-fuzz --output-on-failure -j "$jobs"
+
+echo "== web: the browser build, played in headless Chromium =="
+./scripts/build-web.sh
+SCREEN_PROBE="$PWD/build/tests/e2e/screen_probe" node --test tests/web/game.test.mjs

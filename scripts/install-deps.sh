@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs, from Debian's packages, whatever the game, its tests and its tools need.
-# Idempotent: when everything is present it returns without touching apt.
+# Installs, from Debian's packages, whatever the game, its tests and its tools need; and, from
+# npm, puppeteer-core for the browser tests, into tests/web/node_modules (git-ignored).
+# Idempotent: when everything is present it returns without touching apt or npm.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -32,3 +33,11 @@ if [ ${#missing[@]} -ne 0 ]; then
   $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
+# puppeteer-core at the version tests/web/package-lock.json pins; it drives Debian's chromium
+# and downloads no browser of its own.
+wanted=$(node -p "require('./tests/web/package-lock.json').packages['node_modules/puppeteer-core'].version")
+installed=$(node -p "try { require('./tests/web/node_modules/puppeteer-core/package.json').version } catch { '' }")
+if [ "$installed" != "$wanted" ]; then
+  echo "Installing puppeteer-core $wanted into tests/web/node_modules"
+  (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
+fi
