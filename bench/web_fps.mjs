@@ -5,16 +5,17 @@
 //
 // Run by bench/web_fps.sh, which builds build-web/ first. Both pages write a console status
 // block every 16 frames: a frame rate is 16 frames a block over the time between two blocks.
-// The two pages run side by side, each in a browser of its own (a tab behind another is
-// hidden, and its timers slowed), so that whatever else the machine is doing slows both alike,
-// and are sampled together in short windows: the ratio is the median of the windows' ratios.
+// The two pages take turns, each alone in the browser while it is measured (a page sharing the
+// machine with the other would slow it): a turn measures the bare loop, then the game, and the
+// ratio is the median of the turns' ratios, so that whatever else the machine is doing at the
+// time weighs on both sides of each ratio alike.
 import { readFileSync, statSync } from 'node:fs';
 import path from 'node:path';
 import { gzipSync } from 'node:zlib';
 
 import { ROOT, openPage, serveBuild, startBrowser } from '../tests/web/lib.mjs';
 
-const WINDOWS = Number(process.env.WEB_FPS_WINDOWS || 12);
+const TURNS = Number(process.env.WEB_FPS_TURNS || 8);
 const SECONDS = Number(process.env.WEB_FPS_SECONDS || 5);
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -27,8 +28,53 @@ function blocks(page) {
   }));
 }
 
+// The CPU time the page's renderer has used: its main thread, where the game and its canvas
+// drawing run, and all its threads. Unlike frame rates, these do not depend on how busy the
+// machine is.
+async function cpuSeconds(cdp) {
+  const { metrics } = await cdp.send('Performance.getMetrics');
+  const value = (name) => metrics.find((metric) => metric.name === name).value;
+  return { main: value('ThreadTime'), all: value('ProcessTime') };
+}
+
 function rate(first, last) {
   return (16 * (last.count - first.count)) / ((last.at - first.at) / 1000);
+}
+
+// One page's frame rate over SECONDS; the game's with a round in play: the cave, the robot, the
+// editor's marks under a pointer over the canvas, and the crash text once the robot has crashed.
+async function measure(browser, url, playing) {
+  const { page } = await openPage(browser, url);
+  try {
+    if (playing) {
+      const box = await (await page.$('#screen')).boundingBox();
+      await page.mouse.move(Math.ceil(box.x + 600), Math.ceil(box.y + 500));
+      await page.keyboard.press('Enter');
+      await sleep(4000);  // the countdown takes 3 s
+    } else {
+      await sleep(1000);
+    }
+    const cdp = await page.createCDPSession();
+    await cdp.send('Performance.enable');
+    const first = await blocks(page);
+    const cpuBefore = await cpuSeconds(cdp);
+    await sleep(SECONDS * 1000);
+    const cpuAfter = await cpuSeconds(cdp);
+    const last = await blocks(page);
+    if (!first.visible || !last.visible) {
+      throw new Error('the page is hidden: its timers would be slowed');
+    }
+    // The CPU time between the two samples, shared out over the frames of the blocks between
+    // them (the samples and the blocks are a few milliseconds apart).
+    const frames = 16 * (last.count - first.count);
+    return {
+      fps: rate(first, last),
+      mainMs: (1000 * (cpuAfter.main - cpuBefore.main)) / frames,
+      allMs: (1000 * (cpuAfter.all - cpuBefore.all)) / frames,
+    };
+  } finally {
+    await page.close();
+  }
 }
 
 // The time from the start of the page's navigation to the first frame on its canvas: a probe
@@ -42,7 +88,7 @@ async function firstFrame(browser, url) {
         const canvas = document.getElementById('screen');
         if (canvas && canvas.width > 0) {
           const pixel = canvas.getContext('2d').getImageData(canvas.width / 2, canvas.height / 2, 1, 1).data;
-          if (pixel[3] !== 0) {
+          if (pixel[0] + pixel[1] + pixel[2] !== 0) {
             window.firstFrameAt = performance.now();
             return;
           }
@@ -60,38 +106,24 @@ async function firstFrame(browser, url) {
 }
 
 const { browser, close } = await startBrowser();
-const second = await startBrowser();
 const game = await serveBuild('page');
 const bare = await serveBuild('bare-loop');
 try {
-  const { page: barePage } = await openPage(second.browser, bare.url);
-  const { page: gamePage } = await openPage(browser, game.url);
-  // A round in play: the cave, the robot, the editor's marks under a pointer over the canvas,
-  // and the crash text once the robot has crashed. The countdown takes 3 s.
-  const box = await (await gamePage.$('#screen')).boundingBox();
-  await gamePage.mouse.move(Math.ceil(box.x + 600), Math.ceil(box.y + 500));
-  await gamePage.keyboard.press('Enter');
-  await sleep(4000);
-  const rates = { game: [], bare: [], ratio: [] };
-  let before = await Promise.all([blocks(barePage), blocks(gamePage)]);
-  for (let window = 1; window <= WINDOWS; window++) {
-    await sleep(SECONDS * 1000);
-    const now = await Promise.all([blocks(barePage), blocks(gamePage)]);
-    if (!now.every((sample) => sample.visible)) {
-      throw new Error('a page is hidden: its timers would be slowed');
-    }
-    const bareRate = rate(before[0], now[0]);
-    const gameRate = rate(before[1], now[1]);
-    rates.bare.push(bareRate);
-    rates.game.push(gameRate);
-    rates.ratio.push(gameRate / bareRate);
-    console.log(`window ${String(window).padStart(2)}: bare loop ${bareRate.toFixed(1)} fps, game ${gameRate.toFixed(1)} fps, ratio ${(gameRate / bareRate).toFixed(3)}`);
-    before = now;
+  const turns = [];
+  const show = (m) => `${m.fps.toFixed(1)} fps, CPU ${m.mainMs.toFixed(2)} ms main thread, ${m.allMs.toFixed(2)} ms all threads a frame`;
+  for (let turn = 1; turn <= TURNS; turn++) {
+    const bareLoop = await measure(browser, bare.url, false);
+    const theGame = await measure(browser, game.url, true);
+    turns.push({ bare: bareLoop, game: theGame, ratio: theGame.fps / bareLoop.fps });
+    console.log(`turn ${String(turn).padStart(2)}: bare loop ${show(bareLoop)}`);
+    console.log(`         game      ${show(theGame)}; ratio ${(theGame.fps / bareLoop.fps).toFixed(3)}`);
   }
-  await gamePage.close();
-  await barePage.close();
-  console.log(`median: bare loop ${median(rates.bare).toFixed(1)} fps, game ${median(rates.game).toFixed(1)} fps`);
-  console.log(`web game fps / bare web loop fps: ${median(rates.ratio).toFixed(3)} (median of ${WINDOWS} windows of ${SECONDS} s; target: 0.95 or better)`);
+  const mid = (side, key) => median(turns.map((t) => t[side][key]));
+  const summary = (side) => ({ fps: mid(side, 'fps'), mainMs: mid(side, 'mainMs'), allMs: mid(side, 'allMs') });
+  console.log(`median: bare loop ${show(summary('bare'))}`);
+  console.log(`        game      ${show(summary('game'))}`);
+  console.log(`web game fps / bare web loop fps: ${median(turns.map((t) => t.ratio)).toFixed(3)} (median of ${TURNS} turns of ${SECONDS} s each; target: 0.95 or better)`);
+  console.log(`load average now: ${readFileSync('/proc/loadavg', 'utf8').split(' ').slice(0, 3).join(' ')} (frame rates need a quiet machine; the CPU times do not)`);
 
   const firsts = [];
   for (let i = 0; i < 3; i++) {
@@ -113,6 +145,5 @@ try {
 } finally {
   await game.close();
   await bare.close();
-  await second.close();
   await close();
 }
