@@ -277,7 +277,7 @@ describe('a game played in the page', () => {
     await waitForShot(page, shots, 'again', 10, (file, notes) => yes(notes, 'welcome', file));
   });
 
-  it('wrote no error or warning to the browser console', () => {
+  it('wrote no error or warning to the browser console (Chromium\'s readback hint aside)', () => {
     assert.deepEqual(problems, []);
   });
 });
@@ -390,7 +390,7 @@ describe('the page around the game', () => {
     assert.equal(await page.evaluate(() => window.contextMenu), 'suppressed');
   });
 
-  it('wrote no error or warning to the browser console', () => {
+  it('wrote no error or warning to the browser console (Chromium\'s readback hint aside)', () => {
     assert.deepEqual(problems, []);
   });
 });

@@ -52,6 +52,11 @@ export async function serveBuild(folder) {
   };
 }
 
+// Chromium's hint, at most once a canvas, that reading a canvas back often goes faster on one
+// made for it: Emscripten's SDL reads each freshly decoded picture back from its canvas, and its
+// canvases are used again for later pictures. Not a fault, the one warning let through.
+const READBACK_HINT = 'Canvas2D: Multiple readback operations using getImageData';
+
 // A new tab of the page at `url`, 1200 by 900, whose console errors, failed requests and
 // uncaught exceptions are collected in `problems`. Resolves once the game has drawn its first
 // frame.
@@ -60,7 +65,8 @@ export async function openPage(browser, url) {
   await page.setViewport({ width: 1200, height: 900 });
   const problems = [];
   page.on('console', (message) => {
-    if (message.type() === 'error' || message.type() === 'warning') {
+    if (message.type() === 'error' ||
+        (message.type() === 'warning' && !message.text().startsWith(READBACK_HINT))) {
       problems.push(`console ${message.type()}: ${message.text()}`);
     }
   });
