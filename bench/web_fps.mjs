@@ -15,10 +15,14 @@ import { gzipSync } from 'node:zlib';
 
 import { ROOT, openPage, serveBuild, startBrowser } from '../tests/web/lib.mjs';
 
-const TURNS = Number(process.env.WEB_FPS_TURNS || 8);
+const TURNS = Number(process.env.WEB_FPS_TURNS || 9);
 const SECONDS = Number(process.env.WEB_FPS_SECONDS || 5);
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  const half = Math.floor(sorted.length / 2);
+  return sorted.length % 2 === 1 ? sorted[half] : (sorted[half - 1] + sorted[half]) / 2;
+};
 
 function blocks(page) {
   return page.evaluate(() => ({

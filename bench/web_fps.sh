@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the browser version and measures it in headless Chromium: the game's frame rate
 # against the bare web loop's, the page's download size and the time to its first frame
-# (bench/web_fps.mjs). WEB_FPS_TURNS (8) turns of WEB_FPS_SECONDS (5) on each page make a run.
+# (bench/web_fps.mjs). WEB_FPS_TURNS (9) turns of WEB_FPS_SECONDS (5) on each page make a run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
