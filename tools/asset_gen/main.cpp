@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "pictures.h"
-#include "png_writer.h"
+#include "png/PngWriter.h"
 #include "text_files.h"
 
 namespace {
@@ -65,7 +65,9 @@ int main(int argc, char** argv) {
             return 1;
         }
         std::string error;
-        if (!asset_gen::writePng(target.string(), picture.draw(), picture.withAlpha, error)) {
+        const asset_gen::Canvas canvas = picture.draw();
+        if (!png_writer::writeRgb(target.string(), canvas.width(), canvas.height(), canvas.bytes(),
+                                  error, picture.withAlpha)) {
             std::fprintf(stderr, "asset_gen: %s\n", error.c_str());
             return 1;
         }

@@ -1,19 +1,18 @@
-#include "png_writer.h"
+#include "png/PngWriter.h"
 
 #include <png.h>
 
 #include <csetjmp>
-#include <cstdint>
 #include <cstdio>
 #include <vector>
 
-namespace asset_gen {
+namespace png_writer {
 
 namespace {
 
 // Writes into an already opened file. Kept apart from the file handling so that setjmp guards
 // nothing that needs destroying.
-bool writeRows(std::FILE* file, const Canvas& canvas, bool withAlpha, png_bytep* rows,
+bool writeRows(std::FILE* file, int width, int height, bool withAlpha, png_bytep* rows,
                std::string& error) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     if (png == nullptr) {
@@ -34,8 +33,7 @@ bool writeRows(std::FILE* file, const Canvas& canvas, bool withAlpha, png_bytep*
     png_init_io(png, file);
     png_set_compression_level(png, 9);
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_ALL_FILTERS);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(canvas.width()),
-                 static_cast<png_uint_32>(canvas.height()), 8,
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
                  withAlpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
     png_write_info(png, info);
@@ -47,12 +45,17 @@ bool writeRows(std::FILE* file, const Canvas& canvas, bool withAlpha, png_bytep*
 
 }  // namespace
 
-bool writePng(const std::string& path, const Canvas& canvas, bool withAlpha, std::string& error) {
-    if (canvas.width() == 0 || canvas.height() == 0) {
+bool writeRgb(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgb,
+              std::string& error, bool withAlpha) {
+    if (width <= 0 || height <= 0) {
         error = "cannot write an empty picture to " + path;
         return false;
     }
-    const std::vector<std::uint8_t>& rgb = canvas.bytes();
+    if (rgb.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3) {
+        error = "the pixels do not fill a " + std::to_string(width) + " x " +
+                std::to_string(height) + " picture for " + path;
+        return false;
+    }
     std::vector<std::uint8_t> rgba;
     if (withAlpha) {
         rgba.reserve(rgb.size() / 3 * 4);
@@ -60,20 +63,19 @@ bool writePng(const std::string& path, const Canvas& canvas, bool withAlpha, std
             rgba.insert(rgba.end(), {rgb[i], rgb[i + 1], rgb[i + 2], 0xFF});
         }
     }
-    const std::size_t pixelBytes = withAlpha ? 4 : 3;
-    std::vector<png_bytep> rows(static_cast<std::size_t>(canvas.height()));
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * (withAlpha ? 4 : 3);
+    std::vector<png_bytep> rows(static_cast<std::size_t>(height));
     // libpng only reads through these pointers while writing.
     auto* base = const_cast<png_bytep>(withAlpha ? rgba.data() : rgb.data());
-    for (int y = 0; y < canvas.height(); ++y) {
-        rows[static_cast<std::size_t>(y)] =
-            base + static_cast<std::size_t>(y) * canvas.width() * pixelBytes;
+    for (int y = 0; y < height; ++y) {
+        rows[static_cast<std::size_t>(y)] = base + static_cast<std::size_t>(y) * rowBytes;
     }
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (file == nullptr) {
         error = "cannot open " + path + " for writing";
         return false;
     }
-    bool written = writeRows(file, canvas, withAlpha, rows.data(), error);
+    bool written = writeRows(file, width, height, withAlpha, rows.data(), error);
     if (std::fclose(file) != 0 && written) {
         error = "cannot finish writing " + path;
         written = false;
@@ -84,4 +86,4 @@ bool writePng(const std::string& path, const Canvas& canvas, bool withAlpha, std
     return written;
 }
 
-}  // namespace asset_gen
+}  // namespace png_writer
