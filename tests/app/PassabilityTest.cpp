@@ -6,16 +6,19 @@
 
 #include "CapturedOutput.h"
 #include "GameDriving.h"
-#include "Pilot.h"
 #include "SdlEvents.h"
 #include "app/Game.h"
+#include "pilot/Pilot.h"
 #include "readers/EntityReader.h"
 #include "readers/LevelReader.h"
 #include "readers/TileReader.h"
 
 namespace {
 
-constexpr int32_t kFramesPerLoop = 64 * 64 / 8;  // 64 columns of 64 pixels, 8 pixels a frame
+using pilot::findPassage;
+using pilot::Flightplan;
+using pilot::kFramesPerLoop;
+
 constexpr int32_t kThreeLoops = 3 * kFramesPerLoop;
 const Physics kPhysics{768, 512, 64};
 
@@ -45,24 +48,24 @@ TEST_F(Passability, TheShippedCaveCanBeFlownThreeTimesRound) {
     EXPECT_TRUE(plan.passable) << "every flight crashed by frame " << plan.framesFlown;
     RecordProperty("most flights at once", static_cast<int>(plan.mostFlights));
     RecordProperty("fewest flights at once", static_cast<int>(plan.fewestFlights));
+    RecordProperty("fewest flights on a way through", static_cast<int>(plan.narrowestFlights));
     // A way through that only a handful of exact flights survive asks too much of a person.
-    EXPECT_GE(plan.fewestFlights, 20u) << "the way through is too narrow";
+    EXPECT_GE(plan.narrowestFlights, 20u)
+        << "the way through is too narrow at column " << plan.narrowestColumn;
 }
 
 // A new round keeps the climb rule's phase and the level's scroll remainder from the round
 // before, so a round can begin in any of 6 x 8 ways. Each can be flown a whole loop.
 TEST_F(Passability, EveryWayARoundCanBeginCanBeFlownOnceRound) {
+    const std::vector<pilot::Start> starts = pilot::everyStart();
+    ASSERT_EQ(starts.size(), 48u);
     const Level pristine = *level;
-    float phase = 0.0f;
-    for (int step = 0; step < 6; ++step) {
-        for (int32_t remainder = 0; remainder > -64; remainder -= 8) {
-            Level fresh = pristine;
-            const Flightplan plan =
-                findPassage(kPhysics, robot, fresh, kFramesPerLoop, PilotStart{phase, remainder});
-            EXPECT_TRUE(plan.passable) << "climb rule at " << phase << ", scrolled " << remainder
-                                       << ": every flight crashed by frame " << plan.framesFlown;
-        }
-        phase += flight::kClimbStep;
+    for (const pilot::Start& start : starts) {
+        Level fresh = pristine;
+        const Flightplan plan = findPassage(kPhysics, robot, fresh, kFramesPerLoop, start);
+        EXPECT_TRUE(plan.passable)
+            << "climb rule at " << start.climbAccumulator << ", scrolled " << start.scrollRemainder
+            << ": every flight crashed by frame " << plan.framesFlown;
     }
 }
 
@@ -73,8 +76,44 @@ TEST_F(Passability, ACaveClosedByAColumnOfSquaresCannotBeFlown) {
     const Flightplan plan = findPassage(kPhysics, robot, *level, kThreeLoops);
     EXPECT_FALSE(plan.passable);
     // Every flight lasts until column 20, starting at x 1280, passes the robot's right edge at
-    // x 160: the collision of frame n sees it at 1280 - 8 (n - 1).
+    // x 160: the collision of frame n sees it at 1280 - 8 (n - 1), so the last frame flown
+    // whole is 141 and every flight meets the squares in frame 142.
     EXPECT_EQ(plan.framesFlown, (20 * 64 - 160) / 8 + 1);
+    EXPECT_EQ(plan.crashFrame, plan.framesFlown + 1);
+    EXPECT_EQ(plan.crashColumn, 20);
+    EXPECT_GE(plan.crashRow, 0);
+    EXPECT_LT(plan.crashRow, level->rows);
+    ASSERT_EQ(plan.frames.size(), static_cast<size_t>(plan.framesFlown));
+    // The flights alive in the last frame flown are the longest there are.
+    EXPECT_EQ(plan.frames.back().through, plan.frames.back().alive);
+}
+
+// A wall of squares with one open cell in row 3 at column 30, in a cave otherwise open from
+// row 1 to row 6: every way through squeezes through that cell, so the way is narrowest while
+// the collision tests it, that is while the robot's centre is in column 29, 30 or 31. The
+// collision tests only the row of the robot's centre, so there the centre must be in row 3.
+TEST_F(Passability, TheWayIsNarrowestWhereTheCaveIsShut) {
+    const Tile square = level->reader("square_0");
+    const Tile empty = level->reader("empty");
+    for (int32_t column = 0; column < level->columns; ++column) {
+        for (int32_t row = 0; row < level->rows; ++row) {
+            const bool rock = row == 0 || row == 7 || (column == 30 && row != 3);
+            level->insertTile(rock ? square : empty, row, column);
+        }
+    }
+    const Flightplan plan = findPassage(kPhysics, robot, *level, kFramesPerLoop);
+    ASSERT_TRUE(plan.passable) << "crashed by frame " << plan.crashFrame;
+    EXPECT_GE(plan.narrowestColumn, 29);
+    EXPECT_LE(plan.narrowestColumn, 31);
+    EXPECT_GT(plan.narrowestFlights, 0u);
+    for (const pilot::FrameView& view : plan.frames) {
+        EXPECT_LE(view.through, view.alive);
+        EXPECT_LE(view.throughY.size(), view.through);
+    }
+    const pilot::FrameView& gate = plan.frames[static_cast<size_t>(plan.narrowestFrame)];
+    ASSERT_FALSE(gate.throughY.empty());
+    EXPECT_GE(gate.throughY.front() + robot.box.h / 2, 3 * 64);
+    EXPECT_LT(gate.throughY.back() + robot.box.h / 2, 4 * 64);
 }
 
 // The pilot's flight, replayed in the game with key events, lasts just as long and ends in
@@ -86,7 +125,7 @@ TEST(PassabilityInTheGame, TheGameFliesThePilotsPlanWithoutACrash) {
     startRound(game);
 
     Level level = game.level;
-    const PilotStart start{game.climbAccumulator, game.level.scrollX};
+    const pilot::Start start{game.climbAccumulator, game.level.scrollX};
     const int32_t frames = kFramesPerLoop + 100;
     const Flightplan plan = findPassage(kPhysics, game.robot, level, frames, start);
     ASSERT_TRUE(plan.passable) << "crashed by frame " << plan.framesFlown;

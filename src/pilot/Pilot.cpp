@@ -1,0 +1,291 @@
+#include "pilot/Pilot.h"
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+namespace pilot {
+
+namespace {
+
+// One flight's robot after a frame, how it got there and where it can go from there.
+struct Node {
+    int32_t x, y, dx, dy;
+    int32_t parent;       // index in the frame before
+    int32_t children[2];  // indices in the frame after; -1 for none
+    bool climbing;        // the input of this frame
+};
+
+bool sameRobot(const Node& a, const Node& b) {
+    return a.x == b.x && a.y == b.y && a.dx == b.dx && a.dy == b.dy;
+}
+
+// The flights of one frame, each robot kept once: an open-addressed table of indices into the
+// frame's nodes. Thousands of lookups a frame, so it allocates only when it must grow.
+class Layer {
+public:
+    void clear(size_t expected) {
+        size_t size = 64;
+        while (size < 4 * expected) {
+            size *= 2;
+        }
+        slots_.assign(size, -1);
+        nodes.clear();
+    }
+
+    // The index of the node with this robot, added when it is new.
+    int32_t add(const Node& node) {
+        const size_t mask = slots_.size() - 1;
+        for (size_t slot = hash(node) & mask;; slot = (slot + 1) & mask) {
+            const int32_t index = slots_[slot];
+            if (index < 0) {
+                slots_[slot] = static_cast<int32_t>(nodes.size());
+                nodes.push_back(node);
+                if (4 * nodes.size() > 3 * slots_.size()) {
+                    grow();
+                }
+                return static_cast<int32_t>(nodes.size()) - 1;
+            }
+            if (sameRobot(nodes[static_cast<size_t>(index)], node)) {
+                return index;
+            }
+        }
+    }
+
+    std::vector<Node> nodes;
+
+private:
+    static size_t hash(const Node& n) {
+        uint64_t h = static_cast<uint32_t>(n.x);
+        h = h * 1000003u ^ static_cast<uint32_t>(n.y);
+        h = h * 1000003u ^ static_cast<uint32_t>(n.dx);
+        h = h * 1000003u ^ static_cast<uint32_t>(n.dy);
+        return static_cast<size_t>(h ^ (h >> 29));
+    }
+
+    void grow() {
+        std::vector<Node> kept = std::move(nodes);
+        clear(kept.size() * 2);
+        for (const Node& n : kept) {
+            add(n);
+        }
+    }
+
+    std::vector<int32_t> slots_;
+};
+
+void place(Entity& robot, const Node& n) {
+    robot.box.x = n.x;
+    robot.box.y = n.y;
+    robot.dx = n.dx;
+    robot.dy = n.dy;
+}
+
+Node nodeOf(const Entity& robot, int32_t parent, bool climbing) {
+    return Node{robot.box.x, robot.box.y, robot.dx, robot.dy, parent, {-1, -1}, climbing};
+}
+
+int32_t wrapColumn(int64_t column, int32_t columns) {
+    if (columns <= 0) {
+        return 0;
+    }
+    const int64_t wrapped = column % columns;
+    return static_cast<int32_t>(wrapped < 0 ? wrapped + columns : wrapped);
+}
+
+struct Cell {
+    int32_t row = -1;
+    int32_t column = -1;  // -1 when nothing stopped the robot
+};
+
+// The cell whose rock moves the robot in this frame's collision: the tests run in the order
+// the collision runs them (its own cell, then left, then right), and the first that moves
+// the box is the one it met. Gives the cell of the level's grid.
+Cell cellThatStops(const Physics& physics, Entity robot, const Level& level) {
+    robot.translate(robot.dx, robot.dy);
+    if (physics.tileSize == 0) {
+        return {};
+    }
+    const int32_t row = (robot.box.y + robot.box.h / 2) / physics.tileSize;
+    const int32_t column = (robot.box.x + robot.box.w / 2) / physics.tileSize;
+    const int32_t startX = robot.box.x;
+    const int32_t startY = robot.box.y;
+    for (const int32_t c : {column, column - 1, column + 1}) {
+        if (!level.contains(row, c)) {
+            continue;
+        }
+        physics.collide(robot, level.grid[static_cast<size_t>(row)][static_cast<size_t>(c)]);
+        if (robot.box.x != startX || robot.box.y != startY) {
+            return {row, c};
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+std::vector<Start> everyStart() {
+    std::vector<Start> starts;
+    float phase = 0.0f;
+    for (int step = 0; step < 6; ++step) {
+        for (int32_t remainder = 0; remainder > -64; remainder -= 8) {
+            starts.push_back(Start{phase, remainder});
+        }
+        phase += flight::kClimbStep;
+    }
+    return starts;
+}
+
+Flightplan findPassage(const Physics& physics, const Entity& robot, Level& level, int32_t frames,
+                       Start start) {
+    // Every flight sees the same level at the same frame, so they all fly frame by frame
+    // together, and flights whose robots are alike from some frame on are kept once.
+    std::vector<std::vector<Node>> layers;
+    layers.push_back({nodeOf(robot, -1, false)});
+    float climbAccumulator = start.climbAccumulator;
+    level.scrollX = start.scrollRemainder;
+    int64_t shifts = 0;  // column turns so far: grid column c holds the file's column c + shifts
+    Entity flier = robot;
+    Flightplan plan;
+    plan.mostFlights = 1;
+    std::vector<bool> decisions;
+    std::vector<int32_t> levelXs;
+    std::vector<int32_t> columns;
+    const int32_t robotColumn =
+        physics.tileSize != 0 ? (robot.box.x + robot.box.w / 2) / physics.tileSize : 0;
+
+    Layer after;
+    std::vector<Node> unhurt;
+    for (int32_t frame = 0; frame < frames; ++frame) {
+        std::vector<Node>& before = layers.back();
+        const int32_t levelX =
+            static_cast<int32_t>(shifts * physics.tileSize - level.scrollX + start.scrollRemainder);
+        const int32_t fileColumn = wrapColumn(robotColumn + shifts, level.columns);
+        unhurt.clear();
+        for (size_t i = 0; i < before.size(); ++i) {
+            place(flier, before[i]);
+            if (flight::moveAndCollide(physics, flier, level) == 0) {
+                unhurt.push_back(nodeOf(flier, static_cast<int32_t>(i), false));
+            }
+        }
+        if (unhurt.empty()) {
+            // Every flight crashes in this frame: find the rock that stopped most of them.
+            std::map<std::pair<int32_t, int32_t>, int32_t> stops;
+            std::pair<int32_t, int32_t> most{-1, -1};
+            int32_t mostStops = 0;
+            for (const Node& n : before) {
+                place(flier, n);
+                const Cell cell = cellThatStops(physics, flier, level);
+                if (cell.column < 0) {
+                    continue;
+                }
+                const std::pair<int32_t, int32_t> where{
+                    cell.row, wrapColumn(cell.column + shifts, level.columns)};
+                const int32_t count = ++stops[where];
+                if (count > mostStops) {
+                    mostStops = count;
+                    most = where;
+                }
+            }
+            plan.crashFrame = frame + 1;
+            plan.crashRow = most.first;
+            plan.crashColumn = most.second;
+            break;
+        }
+        if (level.scroll(flight::kScrollPerFrame, 0) == 180) {
+            ++shifts;
+        }
+
+        // The climb rule reads the input only in the frames where it changes the speed.
+        const bool decision = climbAccumulator >= flight::kClimbThreshold;
+        after.clear(unhurt.size() * 2);
+        float nextAccumulator = climbAccumulator;
+        for (const Node& n : unhurt) {
+            int32_t child = 0;
+            for (const bool climbing : {false, true}) {
+                if (climbing && !decision) {
+                    break;
+                }
+                place(flier, n);
+                float accumulator = climbAccumulator;
+                flight::steer(physics, flier, accumulator, climbing);
+                nextAccumulator = accumulator;
+                before[static_cast<size_t>(n.parent)].children[child++] =
+                    after.add(nodeOf(flier, n.parent, climbing));
+            }
+        }
+        climbAccumulator = nextAccumulator;
+        decisions.push_back(decision);
+        levelXs.push_back(levelX);
+        columns.push_back(fileColumn);
+        const size_t alive = after.nodes.size();
+        plan.mostFlights = std::max(plan.mostFlights, alive);
+        if (frame >= kSpreadFrames) {
+            plan.fewestFlights =
+                frame == kSpreadFrames ? alive : std::min(plan.fewestFlights, alive);
+        }
+        layers.push_back(std::move(after.nodes));
+    }
+
+    plan.framesFlown = static_cast<int32_t>(layers.size()) - 1;
+    plan.passable = plan.framesFlown == frames;
+
+    // The flights that go on to the last frame flown, marked from the end back to the start.
+    std::vector<std::vector<bool>> through(layers.size());
+    through.back().assign(layers.back().size(), true);
+    for (size_t layer = layers.size() - 1; layer > 0; --layer) {
+        const std::vector<Node>& nodes = layers[layer - 1];
+        through[layer - 1].assign(nodes.size(), false);
+        for (size_t i = 0; i < nodes.size(); ++i) {
+            for (const int32_t child : nodes[i].children) {
+                if (child >= 0 && through[layer][static_cast<size_t>(child)]) {
+                    through[layer - 1][i] = true;
+                }
+            }
+        }
+    }
+    plan.frames.resize(static_cast<size_t>(plan.framesFlown));
+    for (size_t frame = 0; frame < plan.frames.size(); ++frame) {
+        FrameView& view = plan.frames[frame];
+        const std::vector<Node>& nodes = layers[frame + 1];
+        view.column = columns[frame];
+        view.levelX = levelXs[frame];
+        view.alive = nodes.size();
+        for (size_t i = 0; i < nodes.size(); ++i) {
+            if (through[frame + 1][i]) {
+                ++view.through;
+                view.throughY.push_back(nodes[i].y);
+            }
+        }
+        std::sort(view.throughY.begin(), view.throughY.end());
+        view.throughY.erase(std::unique(view.throughY.begin(), view.throughY.end()),
+                            view.throughY.end());
+        if (static_cast<int32_t>(frame) >= kSpreadFrames &&
+            (plan.narrowestFrame < 0 || view.through < plan.narrowestFlights)) {
+            plan.narrowestFrame = static_cast<int32_t>(frame);
+            plan.narrowestColumn = view.column;
+            plan.narrowestFlights = view.through;
+        }
+    }
+
+    // Follows one of the longest flights back to the start.
+    plan.climbing.assign(static_cast<size_t>(plan.framesFlown), false);
+    const Node& last = layers.back().front();
+    plan.endY = last.y;
+    plan.endDy = last.dy;
+    int32_t index = 0;
+    for (size_t layer = layers.size() - 1; layer > 0; --layer) {
+        const Node& n = layers[layer][static_cast<size_t>(index)];
+        plan.climbing[layer - 1] = n.climbing;
+        index = n.parent;
+    }
+    // Between decisions the input does not count; holding it as it was keeps a replay simple.
+    for (size_t frame = 1; frame < plan.climbing.size(); ++frame) {
+        if (!decisions[frame]) {
+            plan.climbing[frame] = plan.climbing[frame - 1];
+        }
+    }
+    return plan;
+}
+
+}  // namespace pilot
