@@ -5,15 +5,33 @@
 #include "readers/TextScanner.h"
 #include "render/Graphics.h"
 
+namespace {
+
+TileImages registeredWith(Graphics& graphics) {
+    return [&graphics](Tile& tile, const std::string& name, Level& level) {
+        graphics.registerTile(&tile, name.c_str(), &level);
+    };
+}
+
+}  // namespace
+
 void LevelReader::populateLevel(const std::string& path, Level& level, Graphics& graphics) {
+    populateLevel(path, level, registeredWith(graphics));
+}
+
+void LevelReader::populateLevel(const std::string& path, Level& level, const TileImages& images) {
     std::string fileName;
     if (!readContentFile(kLevelDirectory, path, kLevelExtension, fileName, contents_)) {
         return;
     }
-    fillLevel(contents_, level, graphics);
+    fillLevel(contents_, level, images);
 }
 
 void LevelReader::fillLevel(std::string_view text, Level& level, Graphics& graphics) {
+    fillLevel(text, level, registeredWith(graphics));
+}
+
+void LevelReader::fillLevel(std::string_view text, Level& level, const TileImages& images) {
     TextScanner in(text);
     std::string word;
     Tile current;
@@ -23,7 +41,9 @@ void LevelReader::fillLevel(std::string_view text, Level& level, Graphics& graph
             TileType named = EMPTY;
             if (tileTypeFromName(word, named)) {
                 current = reader.getTile(word);
-                graphics.registerTile(&current, word.c_str(), &level);
+                if (images) {
+                    images(current, word, level);
+                }
             }
             level.insertTile(current, r, c);
             std::printf("%d\n", static_cast<int>(level.grid[r][c].type));

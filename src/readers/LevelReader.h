@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,11 @@ class Graphics;
 constexpr char kLevelDirectory[] = "data/levels/";
 constexpr char kLevelExtension[] = ".lvl";
 
+// Gives a tile just read for a cell its picture, before the tile goes into the level. The game
+// registers it with the graphics context; the level checker, which opens no window, reads the
+// level the same way without pictures.
+using TileImages = std::function<void(Tile& tile, const std::string& name, Level& level)>;
+
 // Fills a level from data/levels/<name>.lvl: one tile name per cell, row by row from the top
 // row, each row from column 0. Each named tile is read from its tile file, given its image
 // and copied into its cell; one line with the cell's type goes to standard output per cell.
@@ -21,12 +27,14 @@ public:
 
     // A level file that can't be opened is reported and leaves the level as it was.
     void populateLevel(const std::string& path, Level& level, Graphics& graphics);
+    void populateLevel(const std::string& path, Level& level, const TileImages& images);
 
     // Fills the level from a level file's text. A word that is no tile name repeats the last
     // named tile (the default EMPTY tile before any); when the words run out, every remaining
     // cell repeats the last word; words beyond the last cell are never read. The grid then
     // holds the file's columns in their own order.
     void fillLevel(std::string_view text, Level& level, Graphics& graphics);
+    void fillLevel(std::string_view text, Level& level, const TileImages& images);
 
 private:
     std::string contents_;
