@@ -223,4 +223,24 @@ TEST_F(LevelReaderTest, MissingFilesAreReportedAndTheGameGoesOn) {
     EXPECT_EQ(level.grid[0][1].box, Rect{});
 }
 
+// The level checker reads levels without a window: every named tile is handed to a function of
+// its own before its cell is filled, and whatever that sets stays with the tile.
+TEST_F(LevelReaderTest, WithoutGraphicsEveryNamedTileIsHandedToTheImagesFunction) {
+    Level level = makeLevel(1, 4);
+    dir_.write("data/levels/test.lvl", "square_0 nonsense wall_0 wall_0");
+    std::vector<std::string> handed;
+    captureStdout();
+    reader_.populateLevel("test", level, [&handed](Tile& tile, const std::string& name, Level&) {
+        handed.push_back(name);
+        tile.graphicIndex = 10 + static_cast<int32_t>(handed.size());
+    });
+    const std::string output = capturedStdout();
+    EXPECT_EQ(handed, (std::vector<std::string>{"square_0", "wall_0", "wall_0"}));
+    EXPECT_EQ(typeLines(output), (std::vector<int>{SQUARE_0, SQUARE_0, WALL_0, WALL_0}));
+    const int32_t pictures[4] = {11, 11, 12, 13};  // the word that is no name repeats the tile
+    for (int32_t column = 0; column < 4; ++column) {
+        EXPECT_EQ(level.grid[0][column].graphicIndex, pictures[column]) << "column " << column;
+    }
+}
+
 }  // namespace
