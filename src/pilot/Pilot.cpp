@@ -122,6 +122,48 @@ Cell cellThatStops(const Physics& physics, Entity robot, const Level& level) {
     return {};
 }
 
+// Which flights go on to the last frame flown, marked from the end back to the start, and what
+// each frame saw of them.
+void traceTheWay(const std::vector<std::vector<Node>>& layers, const std::vector<int32_t>& levelXs,
+                 const std::vector<int32_t>& columns, Flightplan& plan) {
+    std::vector<std::vector<bool>> through(layers.size());
+    through.back().assign(layers.back().size(), true);
+    for (size_t layer = layers.size() - 1; layer > 0; --layer) {
+        const std::vector<Node>& nodes = layers[layer - 1];
+        through[layer - 1].assign(nodes.size(), false);
+        for (size_t i = 0; i < nodes.size(); ++i) {
+            for (const int32_t child : nodes[i].children) {
+                if (child >= 0 && through[layer][static_cast<size_t>(child)]) {
+                    through[layer - 1][i] = true;
+                }
+            }
+        }
+    }
+    plan.frames.resize(static_cast<size_t>(plan.framesFlown));
+    for (size_t frame = 0; frame < plan.frames.size(); ++frame) {
+        FrameView& view = plan.frames[frame];
+        const std::vector<Node>& nodes = layers[frame + 1];
+        view.column = columns[frame];
+        view.levelX = levelXs[frame];
+        view.alive = nodes.size();
+        for (size_t i = 0; i < nodes.size(); ++i) {
+            if (through[frame + 1][i]) {
+                ++view.through;
+                view.throughY.push_back(nodes[i].y);
+            }
+        }
+        std::sort(view.throughY.begin(), view.throughY.end());
+        view.throughY.erase(std::unique(view.throughY.begin(), view.throughY.end()),
+                            view.throughY.end());
+        if (static_cast<int32_t>(frame) >= kSpreadFrames &&
+            (plan.narrowestFrame < 0 || view.through < plan.narrowestFlights)) {
+            plan.narrowestFrame = static_cast<int32_t>(frame);
+            plan.narrowestColumn = view.column;
+            plan.narrowestFlights = view.through;
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<Start> everyStart() {
@@ -137,7 +179,7 @@ std::vector<Start> everyStart() {
 }
 
 Flightplan findPassage(const Physics& physics, const Entity& robot, Level& level, int32_t frames,
-                       Start start) {
+                       Start start, Detail detail) {
     // Every flight sees the same level at the same frame, so they all fly frame by frame
     // together, and flights whose robots are alike from some frame on are kept once.
     std::vector<std::vector<Node>> layers;
@@ -230,42 +272,8 @@ Flightplan findPassage(const Physics& physics, const Entity& robot, Level& level
     plan.framesFlown = static_cast<int32_t>(layers.size()) - 1;
     plan.passable = plan.framesFlown == frames;
 
-    // The flights that go on to the last frame flown, marked from the end back to the start.
-    std::vector<std::vector<bool>> through(layers.size());
-    through.back().assign(layers.back().size(), true);
-    for (size_t layer = layers.size() - 1; layer > 0; --layer) {
-        const std::vector<Node>& nodes = layers[layer - 1];
-        through[layer - 1].assign(nodes.size(), false);
-        for (size_t i = 0; i < nodes.size(); ++i) {
-            for (const int32_t child : nodes[i].children) {
-                if (child >= 0 && through[layer][static_cast<size_t>(child)]) {
-                    through[layer - 1][i] = true;
-                }
-            }
-        }
-    }
-    plan.frames.resize(static_cast<size_t>(plan.framesFlown));
-    for (size_t frame = 0; frame < plan.frames.size(); ++frame) {
-        FrameView& view = plan.frames[frame];
-        const std::vector<Node>& nodes = layers[frame + 1];
-        view.column = columns[frame];
-        view.levelX = levelXs[frame];
-        view.alive = nodes.size();
-        for (size_t i = 0; i < nodes.size(); ++i) {
-            if (through[frame + 1][i]) {
-                ++view.through;
-                view.throughY.push_back(nodes[i].y);
-            }
-        }
-        std::sort(view.throughY.begin(), view.throughY.end());
-        view.throughY.erase(std::unique(view.throughY.begin(), view.throughY.end()),
-                            view.throughY.end());
-        if (static_cast<int32_t>(frame) >= kSpreadFrames &&
-            (plan.narrowestFrame < 0 || view.through < plan.narrowestFlights)) {
-            plan.narrowestFrame = static_cast<int32_t>(frame);
-            plan.narrowestColumn = view.column;
-            plan.narrowestFlights = view.through;
-        }
+    if (detail == Detail::Way) {
+        traceTheWay(layers, levelXs, columns, plan);
     }
 
     // Follows one of the longest flights back to the start.

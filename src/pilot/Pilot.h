@@ -55,7 +55,7 @@ struct Flightplan {
     int32_t narrowestFrame = -1;
     int32_t narrowestColumn = -1;
     std::size_t narrowestFlights = 0;
-    std::vector<FrameView> frames;  // one per frame flown
+    std::vector<FrameView> frames;  // one per frame flown, when the way is asked for
     // For one longest flight: whether Space is held in each frame. Only the frames where the
     // climb rule changes the speed are decisions; the others repeat the frame before.
     std::vector<bool> climbing;
@@ -68,10 +68,14 @@ struct Flightplan {
     int32_t crashColumn = -1;
 };
 
+// How much a flight tells: whether it gets through and where it stops, or also the way it
+// takes (the frames, the narrowest point), which costs a pass over every flight afterwards.
+enum class Detail { Verdict, Way };
+
 // Flies `robot` (at its start, at rest) through `level` for `frames` frames; the level is
 // scrolled as it goes. The level's cells must hold its file's columns in order, as after it
 // has been read.
 Flightplan findPassage(const Physics& physics, const Entity& robot, Level& level, int32_t frames,
-                       Start start = {});
+                       Start start = {}, Detail detail = Detail::Way);
 
 }  // namespace pilot

@@ -62,7 +62,8 @@ TEST_F(Passability, EveryWayARoundCanBeginCanBeFlownOnceRound) {
     const Level pristine = *level;
     for (const pilot::Start& start : starts) {
         Level fresh = pristine;
-        const Flightplan plan = findPassage(kPhysics, robot, fresh, kFramesPerLoop, start);
+        const Flightplan plan =
+            findPassage(kPhysics, robot, fresh, kFramesPerLoop, start, pilot::Detail::Verdict);
         EXPECT_TRUE(plan.passable)
             << "climb rule at " << start.climbAccumulator << ", scrolled " << start.scrollRemainder
             << ": every flight crashed by frame " << plan.framesFlown;
