@@ -24,6 +24,32 @@ bool startsWith(const std::string& text, const std::string& prefix) {
     return text.compare(0, prefix.size(), prefix) == 0;
 }
 
+// `--name` alone or `--name=value`.
+bool isOption(const std::string& arg, const std::string& name) {
+    return arg == name || startsWith(arg, name + "=");
+}
+
+// The value of the option at args[i], from `--name=value` or from the next argument (which
+// `i` then moves past). A following option is taken for a forgotten value, not for the value
+// itself. Returns false, noting the first problem, when there is no value.
+bool takeValue(const std::vector<std::string>& args, std::size_t& i, const std::string& name,
+               std::string& value, std::string& problem) {
+    const std::string& arg = args[i];
+    if (arg != name) {
+        value = arg.substr(name.size() + 1);
+        return true;
+    }
+    if (i + 1 >= args.size() || startsWith(args[i + 1], "-")) {
+        if (problem.empty()) {
+            problem =
+                "option '" + name + "' needs " + (name == "--map" ? "a file name" : "a level name");
+        }
+        return false;
+    }
+    value = args[++i];
+    return true;
+}
+
 }  // namespace
 
 std::string levelNameProblem(const std::string& name) {
@@ -46,7 +72,9 @@ Options parse(const std::vector<std::string>& args) {
     Options options;
     bool help = false;
     bool showVersion = false;
-    std::string problem;  // the first one found; reported unless help or version is asked for
+    bool checked = false;  // --check was given
+    bool played = false;   // --level was given
+    std::string problem;   // the first one found; reported unless help or version is asked for
 
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -60,25 +88,27 @@ Options parse(const std::vector<std::string>& args) {
             help = true;
         } else if (arg == "--version") {
             showVersion = true;
-        } else if (arg == "--level" || startsWith(arg, "--level=")) {
+        } else if (isOption(arg, "--level") || isOption(arg, "--check")) {
+            const std::string option = arg.substr(0, arg.find('='));
             std::string name;
-            if (arg == "--level") {
-                // A following option is taken for a forgotten name, not for the name itself.
-                if (i + 1 >= args.size() || startsWith(args[i + 1], "-")) {
-                    if (problem.empty()) {
-                        problem = "option '--level' needs a level name";
-                    }
-                    continue;
-                }
-                name = args[++i];
-            } else {
-                name = arg.substr(sizeof("--level=") - 1);
+            if (!takeValue(args, i, option, name, problem)) {
+                continue;
             }
             const std::string why = levelNameProblem(name);
             if (!why.empty() && problem.empty()) {
                 problem = "invalid level name '" + name + "': " + why;
             }
             options.level = name;
+            (option == "--check" ? checked : played) = true;
+        } else if (isOption(arg, "--map")) {
+            std::string file;
+            if (!takeValue(args, i, "--map", file, problem)) {
+                continue;
+            }
+            if (file.empty() && problem.empty()) {
+                problem = "the map's file name is empty";
+            }
+            options.map = file;
         } else if (startsWith(arg, "-")) {
             if (problem.empty()) {
                 problem = "unknown option '" + arg + "'";
@@ -88,12 +118,20 @@ Options parse(const std::vector<std::string>& args) {
         }
     }
 
+    if (problem.empty() && checked && played) {
+        problem = "--check names the level to check; it can't go with --level";
+    }
+    if (problem.empty() && !options.map.empty() && !checked) {
+        problem = "option '--map' goes with --check";
+    }
     if (help) {
         options.action = Action::Help;
     } else if (showVersion) {
         options.action = Action::Version;
     } else if (!problem.empty()) {
         return refused(problem);
+    } else if (checked) {
+        options.action = Action::Check;
     }
     return options;
 }
@@ -114,6 +152,11 @@ std::string usage() {
            "Options:\n"
            "  --level NAME   play data/levels/NAME.lvl instead of level_0; every round reads\n"
            "                 it again. A level that doesn't exist yet starts empty.\n"
+           "  --check NAME   check data/levels/NAME.lvl and the files it uses without opening\n"
+           "                 a window, then fly the automated pilot through it: one line\n"
+           "                 per problem, as FILE:LINE:COLUMN: MESSAGE, then the verdict\n"
+           "  --map FILE     with --check: also draw the whole level into the PNG picture\n"
+           "                 FILE, with the way through and the problem cells marked\n"
            "  -h, --help     show this help and exit\n"
            "  --version      show the version and exit\n"
            "\n"
@@ -122,7 +165,9 @@ std::string usage() {
            "edits of the current round.\n"
            "\n"
            "Exit status: 0 when the game ends normally, 1 when SDL can't start, 2 when the\n"
-           "command line is wrong.\n";
+           "command line is wrong. With --check: 0 when the files are sound and the level\n"
+           "can be flown, 1 when its files have problems, 3 when they are sound but no\n"
+           "flight gets through, 4 when the map can't be written.\n";
 }
 
 std::string version() {
@@ -141,6 +186,7 @@ int answer(const Options& options, std::ostream& out, std::ostream& err) {
             err << "zephlark: " << options.error << "\n\n" << usage();
             return kUsageError;
         case Action::Play:
+        case Action::Check:
             break;
     }
     return 0;

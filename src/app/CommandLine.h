@@ -5,11 +5,13 @@
 #include <vector>
 
 // The game's command line. With no options the game plays level_0 exactly as it always has;
-// options choose another level or ask for help or the version.
+// options choose another level, check a level without playing it, or ask for help or the
+// version.
 namespace cli {
 
 enum class Action {
     Play,     // open the window and play `level`
+    Check,    // check `level` without a window, drawing its map into `map` when one is named
     Help,     // print the usage on standard output and exit 0
     Version,  // print the version on standard output and exit 0
     Refused,  // print `error` and the usage on standard error and exit kUsageError
@@ -21,11 +23,13 @@ constexpr int kUsageError = 2;
 struct Options {
     Action action = Action::Play;
     std::string level = "level_0";  // the name of data/levels/<level>.lvl
+    std::string map;                // with Check: the PNG file to draw the level's map into
     std::string error;              // why the command line was refused
 };
 
 // Reads the arguments after the program's name. Options may be given as `--level NAME` or
-// `--level=NAME`; `--` ends the options. Help or version anywhere wins over the rest.
+// `--level=NAME`; `--` ends the options. Help or version anywhere wins over the rest. `--map`
+// goes only with `--check`, and `--check` names its level itself, so not with `--level`.
 Options parse(const std::vector<std::string>& args);
 Options parse(int argc, const char* const argv[]);
 
@@ -39,6 +43,7 @@ std::string usage();
 std::string version();
 
 // Carries out Help, Version and Refused: writes to `out` or `err` and returns the exit code.
+// Play and Check are carried out by the game and the level checker.
 int answer(const Options& options, std::ostream& out, std::ostream& err);
 
 }  // namespace cli

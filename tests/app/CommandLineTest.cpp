@@ -13,8 +13,9 @@ struct Case {
     const char* what;
     std::vector<std::string> args;
     cli::Action action;
-    std::string level;     // the level played (checked for Play only)
+    std::string level;     // the level played or checked (checked for Play and Check only)
     std::string errorHas;  // a piece of the refusal's reason (checked for Refused only)
+    std::string map = {};  // the map's file (checked for Check only)
 };
 
 class ParseTest : public testing::TestWithParam<Case> {};
@@ -23,9 +24,12 @@ TEST_P(ParseTest, GivesTheActionTheLevelAndTheReason) {
     const Case& c = GetParam();
     const cli::Options options = cli::parse(c.args);
     EXPECT_EQ(options.action, c.action);
-    if (c.action == cli::Action::Play) {
+    if (c.action == cli::Action::Play || c.action == cli::Action::Check) {
         EXPECT_EQ(options.level, c.level);
         EXPECT_TRUE(options.error.empty());
+    }
+    if (c.action == cli::Action::Check) {
+        EXPECT_EQ(options.map, c.map);
     }
     if (c.action == cli::Action::Refused) {
         EXPECT_NE(options.error.find(c.errorHas), std::string::npos) << options.error;
@@ -71,7 +75,50 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"absolute path", {"--level", "/etc/passwd"}, cli::Action::Refused, "", "slash"},
         Case{"parent", {"--level", ".."}, cli::Action::Refused, "", "\"..\""},
         Case{"parent inside", {"--level=a..b"}, cli::Action::Refused, "", "\"..\""},
-        Case{"too long", {"--level", longName}, cli::Action::Refused, "", "longer than"}),
+        Case{"too long", {"--level", longName}, cli::Action::Refused, "", "longer than"},
+        Case{"check", {"--check", "level_1"}, cli::Action::Check, "level_1", "", ""},
+        Case{"check with equals", {"--check=cave"}, cli::Action::Check, "cave", "", ""},
+        Case{"check and map",
+             {"--check", "level_0", "--map", "map.png"},
+             cli::Action::Check,
+             "level_0",
+             "",
+             "map.png"},
+        Case{"map first, with equals",
+             {"--map=out/m.png", "--check=level_0"},
+             cli::Action::Check,
+             "level_0",
+             "",
+             "out/m.png"},
+        Case{"help wins over check", {"--check", "x", "--help"}, cli::Action::Help, "", "", ""},
+        Case{"check without a name", {"--check"}, cli::Action::Refused, "", "needs a level name"},
+        Case{"check with a slash", {"--check", "a/b"}, cli::Action::Refused, "", "slash"},
+        Case{"check of an empty name", {"--check="}, cli::Action::Refused, "", "empty"},
+        Case{"check and level",
+             {"--check", "a", "--level", "b"},
+             cli::Action::Refused,
+             "",
+             "can't go with --level"},
+        Case{"map without check",
+             {"--map", "m.png"},
+             cli::Action::Refused,
+             "",
+             "'--map' goes with --check"},
+        Case{"map without a file",
+             {"--check", "level_0", "--map"},
+             cli::Action::Refused,
+             "",
+             "'--map' needs a file name"},
+        Case{"map with an option for a file",
+             {"--map", "--check", "level_0"},
+             cli::Action::Refused,
+             "",
+             "'--map' needs a file name"},
+        Case{"map of an empty name",
+             {"--check", "level_0", "--map="},
+             cli::Action::Refused,
+             "",
+             "file name is empty"}),
     [](const testing::TestParamInfo<Case>& info) {
         std::string name;
         for (char ch : std::string(info.param.what)) {

@@ -1,0 +1,333 @@
+#include "app/LevelMap.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "app/LevelCheck.h"
+#include "png/PngWriter.h"
+#include "world/Tile.h"
+
+namespace level_check {
+
+namespace {
+
+constexpr std::uint8_t kKey[3] = {255, 0, 255};  // magenta, transparent in every picture
+
+// The pictures around the level, as the game names them.
+const char* const kBackground = "data/images/sprites/paper.png";
+const char* const kRobotPicture = "data/images/entities/robot.png";
+const char* const kFont = "data/images/fonts/kestrine_9.png";
+constexpr int32_t kGlyph = 9;  // the font's glyphs are 9 by 9, characters 32 to 126 downwards
+
+struct Colour {
+    std::uint8_t r, g, b;
+};
+
+// The way through: a glow over the cave, bright at its edge.
+constexpr Colour kWay{120, 235, 255};
+constexpr Colour kWayEdge{200, 250, 255};
+constexpr int kWayPercent = 35;
+// Problem cells, and the rock where the last flights crashed.
+constexpr Colour kProblem{255, 50, 60};
+constexpr int kProblemPercent = 30;
+constexpr Colour kCrash{255, 150, 0};
+// The narrowest point of the way.
+constexpr Colour kNarrowest{255, 230, 80};
+
+Uint32 pixelAt(const SDL_Surface* surface, int x, int y) {
+    const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+    const int bytes = surface->format->BytesPerPixel;
+    const std::uint8_t* p = row + x * bytes;
+    switch (bytes) {
+        case 1:
+            return *p;
+        case 2: {
+            Uint16 v = 0;
+            std::memcpy(&v, p, sizeof v);
+            return v;
+        }
+        case 3:
+            return SDL_BYTEORDER == SDL_BIG_ENDIAN
+                       ? (Uint32{p[0]} << 16 | Uint32{p[1]} << 8 | p[2])
+                       : (p[0] | Uint32{p[1]} << 8 | Uint32{p[2]} << 16);
+        default: {
+            Uint32 v = 0;
+            std::memcpy(&v, p, sizeof v);
+            return v;
+        }
+    }
+}
+
+std::uint8_t* pixel(Image& image, int32_t x, int32_t y) {
+    return image.rgb.data() + (static_cast<size_t>(y) * image.width + x) * 3;
+}
+
+void blend(Image& image, int32_t x, int32_t y, Colour c, int percent) {
+    if (x < 0 || y < 0 || x >= image.width || y >= image.height) {
+        return;
+    }
+    std::uint8_t* p = pixel(image, x, y);
+    const std::uint8_t over[3] = {c.r, c.g, c.b};
+    for (int i = 0; i < 3; ++i) {
+        p[i] = static_cast<std::uint8_t>((p[i] * (100 - percent) + over[i] * percent) / 100);
+    }
+}
+
+void fillRect(Image& image, int32_t x, int32_t y, int32_t w, int32_t h, Colour c, int percent) {
+    for (int32_t j = std::max(y, 0); j < std::min(y + h, image.height); ++j) {
+        for (int32_t i = std::max(x, 0); i < std::min(x + w, image.width); ++i) {
+            blend(image, i, j, c, percent);
+        }
+    }
+}
+
+// A frame `thickness` pixels wide just inside the rectangle.
+void frameRect(Image& image, int32_t x, int32_t y, int32_t w, int32_t h, int32_t thickness,
+               Colour c) {
+    fillRect(image, x, y, w, thickness, c, 100);
+    fillRect(image, x, y + h - thickness, w, thickness, c, 100);
+    fillRect(image, x, y, thickness, h, c, 100);
+    fillRect(image, x + w - thickness, y, thickness, h, c, 100);
+}
+
+// Text in the game's font, each glyph pixel drawn `scale` times as wide and high.
+void drawText(Image& image, const Image& font, const std::string& text, int32_t x, int32_t y,
+              int32_t scale) {
+    if (font.width < kGlyph) {
+        return;
+    }
+    for (size_t n = 0; n < text.size(); ++n) {
+        const int32_t glyphY = (static_cast<unsigned char>(text[n]) - 32) * kGlyph;
+        if (glyphY < 0 || glyphY + kGlyph > font.height) {
+            continue;
+        }
+        for (int32_t j = 0; j < kGlyph; ++j) {
+            for (int32_t i = 0; i < kGlyph; ++i) {
+                const std::uint8_t* g =
+                    font.rgb.data() + (static_cast<size_t>(glyphY + j) * font.width + i) * 3;
+                if (g[0] == kKey[0] && g[1] == kKey[1] && g[2] == kKey[2]) {
+                    continue;
+                }
+                fillRect(image, x + (static_cast<int32_t>(n) * kGlyph + i) * scale, y + j * scale,
+                         scale, scale, Colour{g[0], g[1], g[2]}, 100);
+            }
+        }
+    }
+}
+
+// The blocks of a tile or of the robot, each showing its first frame, from its picture.
+void drawBlocks(Image& map, Entity entity, const Image& picture) {
+    entity.showCurrentFrames();
+    for (const Block& block : entity.blocks) {
+        blit(picture, block.src, map, block.dst.x, block.dst.y);
+    }
+}
+
+// The pixels the robot's box covers in some flight that goes on to the end, round the level
+// and back as the flights go round it.
+std::vector<bool> wayThrough(const Report& report, int32_t width, int32_t height) {
+    std::vector<bool> covered(static_cast<size_t>(width) * height, false);
+    const Rect& box = report.robot.box;
+    for (const pilot::FrameView& view : report.flight.frames) {
+        const int32_t left = box.x + view.levelX;
+        for (const int32_t top : view.throughY) {
+            for (int32_t y = std::max(top, 0); y < std::min(top + box.h, height); ++y) {
+                for (int32_t i = 0; i < box.w; ++i) {
+                    const int32_t x = ((left + i) % width + width) % width;
+                    covered[static_cast<size_t>(y) * width + x] = true;
+                }
+            }
+        }
+    }
+    return covered;
+}
+
+void drawWay(Image& map, const std::vector<bool>& covered) {
+    const int32_t w = map.width;
+    const int32_t h = map.height;
+    auto at = [&](int32_t x, int32_t y) {
+        return x >= 0 && y >= 0 && x < w && y < h && covered[static_cast<size_t>(y) * w + x];
+    };
+    for (int32_t y = 0; y < h; ++y) {
+        for (int32_t x = 0; x < w; ++x) {
+            if (!at(x, y)) {
+                continue;
+            }
+            const bool edge = !at(x - 1, y) || !at(x + 1, y) || !at(x, y - 1) || !at(x, y + 1);
+            if (edge) {
+                blend(map, x, y, kWayEdge, 85);
+            } else {
+                blend(map, x, y, kWay, kWayPercent);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void Image::fill(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    rgb.resize(static_cast<size_t>(width) * height * 3);
+    for (size_t i = 0; i < rgb.size(); i += 3) {
+        rgb[i] = r;
+        rgb[i + 1] = g;
+        rgb[i + 2] = b;
+    }
+}
+
+bool loadImage(const std::string& path, Image& image, std::string& why) {
+    image = Image();
+    SDL_Surface* surface = IMG_Load(path.c_str());
+    if (surface == nullptr) {
+        why = IMG_GetError();
+        return false;
+    }
+    if (SDL_MUSTLOCK(surface)) {
+        SDL_LockSurface(surface);
+    }
+    image.width = surface->w;
+    image.height = surface->h;
+    image.rgb.resize(static_cast<size_t>(image.width) * image.height * 3);
+    for (int y = 0; y < surface->h; ++y) {
+        for (int x = 0; x < surface->w; ++x) {
+            std::uint8_t* p = pixel(image, x, y);
+            SDL_GetRGB(pixelAt(surface, x, y), surface->format, &p[0], &p[1], &p[2]);
+        }
+    }
+    if (SDL_MUSTLOCK(surface)) {
+        SDL_UnlockSurface(surface);
+    }
+    SDL_FreeSurface(surface);
+    return true;
+}
+
+void blit(const Image& from, Rect source, Image& to, int32_t x, int32_t y) {
+    // The game draws with 16-bit rectangles.
+    int32_t sx = narrowPosition(source.x);
+    int32_t sy = narrowPosition(source.y);
+    int32_t w = narrowSize(source.w);
+    int32_t h = narrowSize(source.h);
+    x = narrowPosition(x);
+    y = narrowPosition(y);
+    if (sx < 0) {
+        w += sx;
+        x -= sx;
+        sx = 0;
+    }
+    if (sy < 0) {
+        h += sy;
+        y -= sy;
+        sy = 0;
+    }
+    w = std::min(w, from.width - sx);
+    h = std::min(h, from.height - sy);
+    for (int32_t j = std::max(0, -y); j < h && y + j < to.height; ++j) {
+        for (int32_t i = std::max(0, -x); i < w && x + i < to.width; ++i) {
+            const std::uint8_t* p =
+                from.rgb.data() + (static_cast<size_t>(sy + j) * from.width + sx + i) * 3;
+            if (p[0] == kKey[0] && p[1] == kKey[1] && p[2] == kKey[2]) {
+                continue;
+            }
+            std::memcpy(pixel(to, x + i, y + j), p, 3);
+        }
+    }
+}
+
+Image drawMap(const Report& report) {
+    Image map;
+    if (report.level == nullptr) {
+        return map;
+    }
+    const Level& level = *report.level;
+    const int32_t side = report.setup.physics.tileSize;
+    map.width = level.columns * side;
+    map.height = level.rows * side;
+    map.fill(0, 0, 0);
+
+    // The background, laid from the top-left corner on as the game lays it over the screen.
+    Image paper;
+    std::string why;
+    if (loadImage(kBackground, paper, why) && paper.width > 0 && paper.height > 0) {
+        const int32_t w = std::min(paper.width, report.setup.physics.screenWidth);
+        const int32_t h = std::min(paper.height, report.setup.physics.screenHeight);
+        for (int32_t y = 0; y < map.height; y += h) {
+            for (int32_t x = 0; x < map.width; x += w) {
+                blit(paper, Rect{0, 0, w, h}, map, x, y);
+            }
+        }
+    }
+
+    // Every cell, column by column and each from the top, as the game draws the level.
+    const Image none;
+    for (int32_t column = 0; column < level.columns; ++column) {
+        for (int32_t row = 0; row < level.rows; ++row) {
+            const Tile& tile = level.grid[static_cast<size_t>(row)][static_cast<size_t>(column)];
+            if (tile.type == EMPTY) {
+                continue;
+            }
+            const auto slot = static_cast<size_t>(tile.graphicIndex);
+            drawBlocks(map, tile,
+                       slot < report.tilePictures.size() ? report.tilePictures[slot] : none);
+        }
+    }
+
+    if (report.flown) {
+        drawWay(map, wayThrough(report, map.width, map.height));
+        const pilot::Flightplan& plan = report.flight;
+        if (report.passable && plan.narrowestFrame >= 0) {
+            // A post across the way where it is narrowest, over its whole height there.
+            const pilot::FrameView& view = plan.frames[static_cast<size_t>(plan.narrowestFrame)];
+            if (!view.throughY.empty()) {
+                const int32_t x =
+                    ((report.robot.box.x + report.robot.box.w / 2 + view.levelX) % map.width +
+                     map.width) %
+                    map.width;
+                const int32_t top = view.throughY.front() - 6;
+                const int32_t bottom = view.throughY.back() + report.robot.box.h + 6;
+                fillRect(map, x - 1, top, 3, bottom - top, kNarrowest, 100);
+                fillRect(map, x - 6, top, 13, 3, kNarrowest, 100);
+                fillRect(map, x - 6, bottom - 3, 13, 3, kNarrowest, 100);
+            }
+        }
+    }
+
+    // The robot where every round starts.
+    Image robot;
+    if (report.flown && loadImage(kRobotPicture, robot, why)) {
+        drawBlocks(map, report.robot, robot);
+    }
+
+    for (const Cell& cell : report.problemCells) {
+        fillRect(map, cell.column * side, cell.row * side, side, side, kProblem, kProblemPercent);
+        frameRect(map, cell.column * side, cell.row * side, side, side, 3, kProblem);
+    }
+    if (report.crashed) {
+        const int32_t x = report.crashCell.column * side;
+        const int32_t y = report.crashCell.row * side;
+        frameRect(map, x, y, side, side, 4, kCrash);
+        for (int32_t i = 4; i < side - 4; ++i) {
+            fillRect(map, x + i - 1, y + i - 1, 3, 3, kCrash, 100);
+            fillRect(map, x + side - i - 2, y + i - 1, 3, 3, kCrash, 100);
+        }
+    }
+
+    // Each column's number along the top, as the checker counts them.
+    Image font;
+    if (loadImage(kFont, font, why)) {
+        for (int32_t column = 0; column < level.columns; ++column) {
+            const std::string number = std::to_string(column);
+            const int32_t width = static_cast<int32_t>(number.size()) * kGlyph * 2;
+            drawText(map, font, number, column * side + (side - width) / 2, 4, 2);
+        }
+    }
+    return map;
+}
+
+bool writeMap(const Report& report, const std::string& path, std::string& error) {
+    const Image map = drawMap(report);
+    return png_writer::writeRgb(path, map.width, map.height, map.rgb, error);
+}
+
+}  // namespace level_check

@@ -1,0 +1,494 @@
+// The level checker: every problem in a level's files is reported where an editor finds it,
+// the pilot's verdict says whether the level can be flown, the exit code tells a script which,
+// and the map shows the level as the game draws it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "PngFile.h"
+#include "TestDirs.h"
+#include "app/LevelCheck.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using level_check::Cell;
+using level_check::Report;
+
+// The game's own geometry: a 768 by 512 screen, 64-pixel tiles, a level of 8 rows by 64.
+const level_check::Setup kGame{Physics{768, 512, 64}, 8, 64, true};
+// The same, flying only from a round's plain start: what the files hold doesn't depend on the
+// other ways a round can begin, and the tests of the files fly many levels.
+const level_check::Setup kPlainStart{Physics{768, 512, 64}, 8, 64, false};
+
+using Grid = std::vector<std::vector<std::string>>;
+
+// Rock along the top and bottom rows and six open rows between: clean and easily flown.
+Grid tunnel() {
+    Grid grid(8, std::vector<std::string>(64, "empty"));
+    grid.front().assign(64, "square_0");
+    grid.back().assign(64, "square_0");
+    return grid;
+}
+
+std::string textOf(const Grid& grid) {
+    std::string text;
+    for (const std::vector<std::string>& row : grid) {
+        for (size_t column = 0; column < row.size(); ++column) {
+            text += (column == 0 ? "" : " ") + row[column];
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+// Where textOf puts the word of a cell: its line, and its column counted from 1.
+std::string whereIs(const Grid& grid, int row, int column) {
+    size_t at = 1;
+    for (int c = 0; c < column; ++c) {
+        at += grid[static_cast<size_t>(row)][static_cast<size_t>(c)].size() + 1;
+    }
+    return std::to_string(row + 1) + ":" + std::to_string(at);
+}
+
+std::vector<std::string> linesOf(const Report& report) {
+    std::ostringstream out;
+    level_check::print(report, out);
+    std::vector<std::string> lines;
+    std::istringstream in(out.str());
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+bool hasLineStartingWith(const std::vector<std::string>& lines, const std::string& start) {
+    return std::any_of(lines.begin(), lines.end(),
+                       [&start](const std::string& line) { return line.rfind(start, 0) == 0; });
+}
+
+bool isMarked(const Report& report, int row, int column) {
+    return std::any_of(report.problemCells.begin(), report.problemCells.end(),
+                       [&](const Cell& c) { return c.row == row && c.column == column; });
+}
+
+// A copy of the game's content in a folder of its own, with a level "t" to spoil.
+class Content {
+public:
+    Content() {
+        fs::copy("data", dir.path() / "data", fs::copy_options::recursive);
+        grid = tunnel();
+    }
+
+    void replaceInFile(const std::string& relative, const std::string& from,
+                       const std::string& to) {
+        std::ifstream in(dir.path() / relative, std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << relative << " holds no " << from;
+        text.replace(at, from.size(), to);
+        dir.write(relative, text);
+    }
+
+    void remove(const std::string& relative) { fs::remove(dir.path() / relative); }
+
+    // Writes the level (unless the case wrote its own text) and checks it from inside.
+    Report check(const std::string& name = "t") {
+        if (levelText.empty()) {
+            levelText = textOf(grid);
+        }
+        dir.write("data/levels/t.lvl", levelText);
+        ScopedWorkingDir inside(dir.path());
+        return level_check::check(name, kPlainStart);
+    }
+
+    TempDir dir;
+    Grid grid;
+    std::string levelText;  // when set, the level file's text instead of the grid's
+};
+
+TEST(LevelCheck, TheTunnelIsCleanAndPassable) {
+    Content content;
+    const Report report = content.check();
+    EXPECT_TRUE(report.problems.empty()) << linesOf(report).front();
+    EXPECT_TRUE(report.flown);
+    EXPECT_TRUE(report.passable);
+    EXPECT_EQ(level_check::exitCode(report), 0);
+}
+
+// The shipped levels are sound: their files are clean and the pilot flies them three times
+// round from a round's plain start, and once round from each other way a round can begin.
+class ShippedLevel : public testing::TestWithParam<const char*> {};
+
+TEST_P(ShippedLevel, IsCleanAndPassable) {
+    const Report report = level_check::check(GetParam(), kGame);
+    const std::vector<std::string> lines = linesOf(report);
+    ASSERT_EQ(lines.size(), 1u) << lines.front();
+    EXPECT_EQ(lines.front().rfind(std::string("data/levels/") + GetParam() +
+                                      ".lvl: passable: flown three times round, and once round "
+                                      "from each of the 48 ways a round can begin; narrowest at "
+                                      "column ",
+                                  0),
+              0u)
+        << lines.front();
+    EXPECT_EQ(level_check::exitCode(report), 0);
+    // The way is narrowest where the fewest flights that go on to the end pass.
+    const pilot::Flightplan& plan = report.flight;
+    ASSERT_GE(plan.narrowestFrame, pilot::kSpreadFrames);
+    for (size_t frame = pilot::kSpreadFrames; frame < plan.frames.size(); ++frame) {
+        EXPECT_GE(plan.frames[frame].through, plan.narrowestFlights) << "frame " << frame;
+    }
+    EXPECT_NE(lines.front().find("narrowest at column " + std::to_string(plan.narrowestColumn) +
+                                 ", with " + std::to_string(plan.narrowestFlights) +
+                                 " different flights alive there"),
+              std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelCheck, ShippedLevel, testing::Values("level_0", "level_1"));
+
+struct FileCase {
+    const char* what;
+    std::function<void(Content&)> spoil;
+    // The problem line expected, or its beginning; given the grid the level was written from.
+    std::function<std::string(const Grid&)> expected;
+    std::vector<Cell> marked;  // cells the map must mark
+};
+
+class FileProblem : public testing::TestWithParam<FileCase> {};
+
+TEST_P(FileProblem, IsReportedWhereItStandsWithExitCodeOne) {
+    const FileCase& c = GetParam();
+    Content content;
+    c.spoil(content);
+    const Report report = content.check();
+    const std::vector<std::string> lines = linesOf(report);
+    const std::string expected = c.expected(content.grid);
+    EXPECT_TRUE(hasLineStartingWith(lines, expected)) << "expected: " << expected << "\nfound:\n"
+                                                      << [&lines] {
+                                                             std::string all;
+                                                             for (const std::string& line : lines) {
+                                                                 all += line + "\n";
+                                                             }
+                                                             return all;
+                                                         }();
+    EXPECT_EQ(level_check::exitCode(report), level_check::kFileProblems);
+    for (const Cell& cell : c.marked) {
+        EXPECT_TRUE(isMarked(report, cell.row, cell.column))
+            << "cell " << cell.row << ", " << cell.column;
+    }
+}
+
+const std::string kLevel = "data/levels/t.lvl:";
+const std::string kSquare = "data/tiles/square_0.til:";
+
+INSTANTIATE_TEST_SUITE_P(
+    LevelCheck, FileProblem,
+    testing::Values(
+        FileCase{"a misspelt name",
+                 [](Content& c) { c.grid[2][5] = "sqare_0"; },
+                 [](const Grid& g) {
+                     return kLevel + whereIs(g, 2, 5) +
+                            ": \"sqare_0\" is no tile name: the cell repeats empty";
+                 },
+                 {{2, 5}}},
+        FileCase{"a name in capitals first",
+                 [](Content& c) { c.grid[0][0] = "SQUARE_0"; },
+                 [](const Grid&) {
+                     return kLevel +
+                            "1:1: \"SQUARE_0\" is no tile name: the cell gets an empty tile of "
+                            "side 0";
+                 },
+                 {{0, 0}}},
+        FileCase{"a missing tile file",
+                 [](Content& c) {
+                     c.grid[6][10] = "wall_90";
+                     c.remove("data/tiles/wall_90.til");
+                 },
+                 [](const Grid& g) {
+                     return kLevel + whereIs(g, 6, 10) +
+                            ": data/tiles/wall_90.til can't be opened (No such file or "
+                            "directory): its cells get an empty tile of side 0";
+                 },
+                 {{6, 10}}},
+        FileCase{"a directory for a tile file",
+                 [](Content& c) {
+                     c.grid[6][10] = "wall_90";
+                     c.remove("data/tiles/wall_90.til");
+                     fs::create_directory(c.dir.path() / "data/tiles/wall_90.til");
+                 },
+                 [](const Grid& g) {
+                     return kLevel + whereIs(g, 6, 10) +
+                            ": data/tiles/wall_90.til can't be opened (a directory, not a file)";
+                 },
+                 {{6, 10}}},
+        FileCase{
+            "a misspelt type keyword",
+            [](Content& c) { c.replaceInFile("data/tiles/square_0.til", "SQUARE_0", "SQAURE_0"); },
+            [](const Grid&) {
+                return kSquare +
+                       "1:1: unknown type keyword \"SQAURE_0\": the tile is read as EMPTY, "
+                       "neither solid nor drawn";
+            },
+            {{0, 0}, {7, 63}}},
+        FileCase{
+            "another tile's keyword",
+            [](Content& c) { c.replaceInFile("data/tiles/square_0.til", "SQUARE_0", "SQUARE_90"); },
+            [](const Grid&) {
+                return kSquare +
+                       "1:1: type keyword SQUARE_90 is not this file's own, SQUARE_0: when "
+                       "its column comes round again, the game reads "
+                       "data/tiles/square_90.til in its place";
+            },
+            {{0, 0}}},
+        FileCase{"a side that is not 64",
+                 [](Content& c) {
+                     c.replaceInFile("data/tiles/square_0.til", "SQUARE_0 0 0 64",
+                                     "SQUARE_0 0 0 32");
+                 },
+                 [](const Grid&) { return kSquare + "1:14: the side is 32, not 64"; },
+                 {{7, 0}}},
+        // The picture is a strip of two 64-pixel frames: 128 by 64.
+        FileCase{"a frame beyond its picture",
+                 [](Content& c) {
+                     c.replaceInFile("data/tiles/square_0.til", "\n64 0 64\n", "\n65 0 64\n");
+                 },
+                 [](const Grid&) {
+                     return kSquare +
+                            "7:1: frame 65 0 64 lies outside the 128 x 64 picture "
+                            "data/images/tiles/square_0.png";
+                 },
+                 {{0, 10}}},
+        FileCase{"a word where a number belongs",
+                 [](Content& c) {
+                     c.replaceInFile("data/tiles/square_0.til", "BLOCK\n0 0 64 0 0",
+                                     "BLOCK\n0 0 64 0 zero");
+                 },
+                 [](const Grid&) {
+                     return kSquare +
+                            "3:10: expected a number in the BLOCK record, found \"zero\": the "
+                            "reader stops here and drops the rest of the file";
+                 },
+                 {{7, 5}}},
+        FileCase{"a missing picture",
+                 [](Content& c) { c.remove("data/images/tiles/square_0.png"); },
+                 [](const Grid&) {
+                     return kLevel + "1:1: picture data/images/tiles/square_0.png doesn't load (";
+                 },
+                 {{0, 0}, {7, 30}}},
+        FileCase{"a picture that is no picture",
+                 [](Content& c) { c.dir.write("data/images/tiles/square_0.png", "not a PNG"); },
+                 [](const Grid&) {
+                     return kLevel + "1:1: picture data/images/tiles/square_0.png doesn't load (";
+                 },
+                 {{0, 63}}},
+        // 500 words: the last is the 52nd of the bottom row.
+        FileCase{"too few words",
+                 [](Content& c) { c.grid.back().resize(500 - 7 * 64); },
+                 [](const Grid& g) {
+                     return kLevel + whereIs(g, 7, 51) +
+                            ": the file ends after 500 words, short of the 512 cells: its last "
+                            "word fills the 12 cells left";
+                 },
+                 {{7, 52}, {7, 63}}},
+        FileCase{"too many words",
+                 [](Content& c) { c.levelText = textOf(c.grid) + "empty\n"; },
+                 [](const Grid&) {
+                     return kLevel +
+                            "9:1: the level has 512 cells: this word and the rest of the file "
+                            "are never read";
+                 },
+                 {}},
+        FileCase{"a missing robot",
+                 [](Content& c) { c.remove("data/entities/robot.ent"); },
+                 [](const Grid&) {
+                     return std::string(
+                         "data/entities/robot.ent: can't be opened (No such file or directory): "
+                         "there is no robot to fly");
+                 },
+                 {}}),
+    [](const testing::TestParamInfo<FileCase>& info) {
+        std::string name;
+        for (const char ch : std::string(info.param.what)) {
+            name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+        }
+        return name;
+    });
+
+TEST(LevelCheck, AMissingLevelIsReportedAndNotFlown) {
+    Content content;
+    const Report report = content.check("no_such_level");
+    EXPECT_EQ(linesOf(report), (std::vector<std::string>{
+                                   "data/levels/no_such_level.lvl: can't be opened (No such file "
+                                   "or directory)"}));
+    EXPECT_FALSE(report.flown);
+    EXPECT_EQ(level_check::exitCode(report), level_check::kFileProblems);
+}
+
+// Column 20 closed by squares from top to bottom. Its left edge starts at x 1280 and the
+// robot's right edge at x 160; the collision of frame n sees the level 8 (n - 1) pixels on, so
+// frame 141 is the last flown whole and every flight meets the squares in frame 142.
+TEST(LevelCheck, ALevelClosedByAColumnOfSquaresIsImpassableAtThatColumn) {
+    Content content;
+    for (std::vector<std::string>& row : content.grid) {
+        row[20] = "square_0";
+    }
+    const Report report = content.check();
+    EXPECT_TRUE(report.problems.empty());
+    ASSERT_TRUE(report.flown);
+    EXPECT_FALSE(report.passable);
+    ASSERT_TRUE(report.crashed);
+    EXPECT_EQ(report.crashCell.column, 20);
+    EXPECT_EQ(linesOf(report),
+              (std::vector<std::string>{
+                  kLevel + whereIs(content.grid, report.crashCell.row, 20) +
+                  ": impassable: every flight has crashed by frame 142, at column 20"}));
+    EXPECT_EQ(level_check::exitCode(report), level_check::kImpassable);
+}
+
+// What a script sees: the exit code of the whole check, with or without a map.
+TEST(LevelCheck, ExitCodesTellSoundFileProblemsImpassableAndAMapNotWritten) {
+    const struct {
+        const char* what;
+        std::function<void(Content&)> spoil;
+        std::string map;  // relative to the content's folder
+        int code;
+    } cases[] = {
+        {"sound", [](Content&) {}, "", 0},
+        {"sound, with a map", [](Content&) {}, "map.png", 0},
+        {"a misspelt name", [](Content& c) { c.grid[3][3] = "emtpy"; }, "", 1},
+        {"a misspelt name, with a map", [](Content& c) { c.grid[3][3] = "emtpy"; }, "m.png", 1},
+        {"closed",
+         [](Content& c) {
+             for (std::vector<std::string>& row : c.grid) {
+                 row[30] = "square_0";
+             }
+         },
+         "", 3},
+        {"a map into a folder that isn't there", [](Content&) {}, "no/such/folder/map.png", 4},
+    };
+    for (const auto& c : cases) {
+        Content content;
+        c.spoil(content);
+        content.dir.write("data/levels/t.lvl", textOf(content.grid));
+        ScopedWorkingDir inside(content.dir.path());
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(level_check::run("t", c.map, kPlainStart, out, err), c.code) << c.what;
+        EXPECT_NE(out.str(), "") << c.what;
+        if (c.code == level_check::kMapNotWritten) {
+            EXPECT_NE(err.str().find("the map can't be written"), std::string::npos) << err.str();
+        } else {
+            EXPECT_EQ(err.str(), "") << c.what;
+        }
+        if (!c.map.empty() && c.code != level_check::kMapNotWritten) {
+            const PngPicture map = readPng(c.map);
+            EXPECT_TRUE(map.loaded) << c.what;
+            EXPECT_EQ(map.width, 64 * 64) << c.what;
+            EXPECT_EQ(map.height, 8 * 64) << c.what;
+        }
+    }
+}
+
+// --- The map.
+
+struct MapPixels {
+    int width = 0;
+    int height = 0;
+    const std::vector<std::uint8_t>* rgb = nullptr;
+    Pixel at(int x, int y) const {
+        const size_t i = (static_cast<size_t>(y) * width + x) * 3;
+        return {(*rgb)[i], (*rgb)[i + 1], (*rgb)[i + 2]};
+    }
+};
+
+MapPixels pixelsOf(const level_check::Image& image) {
+    return MapPixels{image.width, image.height, &image.rgb};
+}
+
+// Whether two maps differ anywhere inside (or outside) the rectangle.
+bool differInside(const level_check::Image& a, const level_check::Image& b, int x0, int y0, int w,
+                  int h, bool inside) {
+    for (int y = 0; y < a.height; ++y) {
+        for (int x = 0; x < a.width; ++x) {
+            const bool in = x >= x0 && x < x0 + w && y >= y0 && y < y0 + h;
+            if (in == inside && pixelsOf(a).at(x, y) != pixelsOf(b).at(x, y)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+TEST(LevelMap, ShowsEveryCellAndTheBackgroundAsTheGameDrawsThem) {
+    Content content;
+    Report report = content.check();
+    report.flown = false;  // the level alone
+    const level_check::Image map = [&] {
+        ScopedWorkingDir inside(content.dir.path());
+        return level_check::drawMap(report);
+    }();
+    ASSERT_EQ(map.width, 64 * 64);
+    ASSERT_EQ(map.height, 8 * 64);
+    const PngPicture square = readPng("data/images/tiles/square_0.png");
+    const PngPicture paper = readPng("data/images/sprites/paper.png");
+    ASSERT_TRUE(square.loaded && paper.loaded);
+    // A new tile shows its first frame, the left square of its strip. The column numbers stand
+    // over the top row, so the bottom row is compared.
+    for (const int column : {0, 17, 63}) {
+        for (int y = 0; y < 64; ++y) {
+            for (int x = 0; x < 64; ++x) {
+                ASSERT_EQ(pixelsOf(map).at(column * 64 + x, 7 * 64 + y), square.at(x, y))
+                    << "column " << column << " at " << x << ", " << y;
+            }
+        }
+    }
+    // The background is laid from the top-left corner on, a screen's width at a time.
+    for (const int x : {0, 700, 767, 768, 2000, 4095}) {
+        for (const int y : {64, 300, 447}) {
+            EXPECT_EQ(pixelsOf(map).at(x, y), paper.at(x % 768, y)) << x << ", " << y;
+        }
+    }
+}
+
+TEST(LevelMap, DrawsTheWayThroughOnlyWhereFlightsGoAndMarksTheRockThatStopsThem) {
+    Content content;
+    for (std::vector<std::string>& row : content.grid) {
+        row[20] = "square_0";
+    }
+    Report report = content.check();
+    ASSERT_TRUE(report.crashed);
+    ScopedWorkingDir inside(content.dir.path());
+    const level_check::Image drawn = level_check::drawMap(report);
+    Report bare = report;
+    bare.flown = false;
+    bare.crashed = false;
+    const level_check::Image level = level_check::drawMap(bare);
+    // The robot, the way up to the squares and the crash cell: nothing beyond column 20.
+    EXPECT_TRUE(differInside(drawn, level, 10 * 64, 64, 64, 6 * 64, true)) << "no way drawn";
+    EXPECT_TRUE(differInside(drawn, level, 20 * 64, report.crashCell.row * 64, 64, 64, true))
+        << "the crash cell is not marked";
+    EXPECT_FALSE(differInside(drawn, level, 0, 0, 21 * 64, 8 * 64, false))
+        << "something is drawn beyond the squares";
+}
+
+TEST(LevelMap, MarksEachProblemCellAndNothingElse) {
+    Content content;
+    content.grid[2][5] = "sqare_0";
+    Report report = content.check();
+    ASSERT_EQ(report.problemCells.size(), 1u);
+    ScopedWorkingDir inside(content.dir.path());
+    const level_check::Image marked = level_check::drawMap(report);
+    report.problemCells.clear();
+    const level_check::Image plain = level_check::drawMap(report);
+    EXPECT_TRUE(differInside(marked, plain, 5 * 64, 2 * 64, 64, 64, true));
+    EXPECT_FALSE(differInside(marked, plain, 5 * 64, 2 * 64, 64, 64, false));
+}
+
+}  // namespace
