@@ -1,5 +1,5 @@
-// The committed first level is a cave the robot can fly through, and the level builder refuses
-// plans and levels that are not.
+// The committed levels are caves the robot can fly through, the second harder than the first,
+// and the level builder refuses plans and levels that are not.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -24,7 +24,7 @@ using asset_gen::LevelGrid;
 using asset_gen::rise;
 using S = asset_gen::Shape;
 
-const char* const kLevelFile = "data/levels/level_0.lvl";
+const char* const kLevelFiles[] = {"data/levels/level_0.lvl", "data/levels/level_1.lvl"};
 constexpr int kColumns = 64;
 constexpr int kRows = 8;
 constexpr int kSide = 64;
@@ -106,13 +106,24 @@ ColumnOpening openingOf(const LevelGrid& level, int column) {
     return o;
 }
 
-LevelGrid committedLevel() {
-    return wordLines(readWhole(kLevelFile));
+LevelGrid committedLevel(const char* file) {
+    return wordLines(readWhole(file));
 }
 
-TEST(LevelTest, FileIsEightLinesOfSixtyFourTileNames) {
-    const std::string text = readWhole(kLevelFile);
-    ASSERT_FALSE(text.empty()) << kLevelFile;
+// Each committed level, by its file.
+class CommittedLevel : public testing::TestWithParam<const char*> {
+protected:
+    LevelGrid committedLevel() const { return ::committedLevel(GetParam()); }
+};
+
+INSTANTIATE_TEST_SUITE_P(LevelTest, CommittedLevel, testing::ValuesIn(kLevelFiles),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param).substr(12, 7);  // level_0, level_1
+                         });
+
+TEST_P(CommittedLevel, FileIsEightLinesOfSixtyFourTileNames) {
+    const std::string text = readWhole(GetParam());
+    ASSERT_FALSE(text.empty()) << GetParam();
     EXPECT_EQ(text.back(), '\n');
     EXPECT_EQ(text.find('\r'), std::string::npos);
     EXPECT_EQ(text.find("  "), std::string::npos);
@@ -134,7 +145,7 @@ TEST(LevelTest, FileIsEightLinesOfSixtyFourTileNames) {
     }
 }
 
-TEST(LevelTest, RobotStartsInOpenSky) {
+TEST_P(CommittedLevel, RobotStartsInOpenSky) {
     const LevelGrid level = committedLevel();
     ASSERT_EQ(level.size(), static_cast<std::size_t>(kRows));
     // The robot's box is x 128..160, y 192..213: column 2, row 3, with room all around.
@@ -145,7 +156,7 @@ TEST(LevelTest, RobotStartsInOpenSky) {
     }
 }
 
-TEST(LevelTest, EveryColumnIsOpenThreeRowsAndJoinsTheNextAcrossTheSeam) {
+TEST_P(CommittedLevel, EveryColumnIsOpenThreeRowsAndJoinsTheNextAcrossTheSeam) {
     const LevelGrid level = committedLevel();
     ASSERT_EQ(level.size(), static_cast<std::size_t>(kRows));
     std::vector<ColumnOpening> openings;
@@ -172,7 +183,7 @@ TEST(LevelTest, EveryColumnIsOpenThreeRowsAndJoinsTheNextAcrossTheSeam) {
     }
 }
 
-TEST(LevelTest, UsesEverySurfaceTileAndAFewCurves) {
+TEST_P(CommittedLevel, UsesEverySurfaceTileAndAFewCurves) {
     const LevelGrid level = committedLevel();
     std::multiset<std::string> used;
     for (const std::vector<std::string>& row : level) {
@@ -189,6 +200,38 @@ TEST(LevelTest, UsesEverySurfaceTileAndAFewCurves) {
     }
     EXPECT_GE(curves, 1);
     EXPECT_LE(curves, 6);
+}
+
+// The second cave asks more of a pilot: less room between roof and floor on average, and more
+// slopes and cliffs to follow.
+TEST(LevelTest, TheSecondCaveIsNarrowerAndBendsMoreThanTheFirst) {
+    struct Measure {
+        double meanOpening = 0.0;  // pixels, over the three samples of every column
+        int surfaces = 0;          // slope and cliff tiles
+    };
+    auto measure = [](const LevelGrid& level) {
+        Measure m;
+        for (int column = 0; column < kColumns; ++column) {
+            const ColumnOpening o = openingOf(level, column);
+            for (int s = 0; s < 3; ++s) {
+                m.meanOpening += (o.bottom[s] - o.top[s]) / (3.0 * kColumns);
+            }
+        }
+        for (const std::vector<std::string>& row : level) {
+            for (const std::string& name : row) {
+                m.surfaces += startsWith(name, "slope_") || startsWith(name, "cliff_") ? 1 : 0;
+            }
+        }
+        return m;
+    };
+    const LevelGrid first = committedLevel(kLevelFiles[0]);
+    const LevelGrid second = committedLevel(kLevelFiles[1]);
+    ASSERT_EQ(first.size(), static_cast<std::size_t>(kRows));
+    ASSERT_EQ(second.size(), static_cast<std::size_t>(kRows));
+    const Measure a = measure(first);
+    const Measure b = measure(second);
+    EXPECT_LT(b.meanOpening, a.meanOpening - kSide / 2) << "at least half a row narrower";
+    EXPECT_GT(b.surfaces, a.surfaces);
 }
 
 std::string failureOf(const std::function<void()>& action) {

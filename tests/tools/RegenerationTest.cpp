@@ -46,7 +46,8 @@ TEST(RegenerationTest, RedrawsEveryCommittedPictureByteForByte) {
     }
     std::vector<std::string> needed = {
         "images/icon.png",    "images/fonts/kestrine_9.png", "images/fonts/kestrine_9_negative.png",
-        "entities/robot.ent", "levels/level_0.lvl",          "tiles/empty.til"};
+        "entities/robot.ent", "levels/level_0.lvl",          "levels/level_1.lvl",
+        "tiles/empty.til"};
     for (const char* shape : {"square", "wall", "slope_moderate", "slope_gradual", "slope_steep",
                               "cliff_gradual", "cliff_steep", "curve_convex", "curve_concave"}) {
         for (const char* rotation : {"0", "90", "180", "270"}) {
@@ -63,7 +64,7 @@ TEST(RegenerationTest, RedrawsEveryCommittedPictureByteForByte) {
             needed.push_back(std::string("images/tiles/") + shape + "_" + rotation + ".png");
         }
     }
-    ASSERT_EQ(needed.size(), 3u + 3u + 36u + 3u + 36u);
+    ASSERT_EQ(needed.size(), 3u + 4u + 36u + 3u + 36u);
     for (const std::string& path : needed) {
         EXPECT_EQ(written.count(path), 1u) << path << " was not written";
     }

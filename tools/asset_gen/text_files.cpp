@@ -79,6 +79,7 @@ const std::vector<TextFile>& textFiles() {
             files.push_back({tileFilePath(type.name), [type] { return tileText(type); }});
         }
         files.push_back({"levels/level_0.lvl", levelZeroText});
+        files.push_back({"levels/level_1.lvl", levelOneText});
         return files;
     }();
     return all;

@@ -29,4 +29,7 @@ std::string tileText(const TileType& type);
 // level_0.cpp
 std::string levelZeroText();
 
+// level_1.cpp
+std::string levelOneText();
+
 }  // namespace asset_gen

@@ -1,0 +1,13 @@
+// The second cave: narrower and more winding than the first.
+#pragma once
+
+#include "level_builder.h"
+
+namespace asset_gen {
+
+// Where the robot starts: columns 0 to 6, rows 2 to 5 are open around it, as in the first cave.
+constexpr CellArea kLevelOneStart{0, 6, 2, 5};
+
+const CavePlan& levelOnePlan();
+
+}  // namespace asset_gen
