@@ -5,15 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "CapturedOutput.h"
 #include "SdlEvents.h"
 #include "app/Game.h"
 
 // A game as SDL_main builds it, with SDL's event queue emptied of anything left behind.
-inline std::unique_ptr<Game> quietGame() {
+inline std::unique_ptr<Game> quietGame(const std::string& level = "level_0") {
     captureStdout();
-    auto game = std::make_unique<Game>();
+    auto game = std::make_unique<Game>(level);
     capturedStdout();
     drainQueue();
     return game;

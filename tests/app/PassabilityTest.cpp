@@ -118,9 +118,11 @@ TEST_F(Passability, TheWayIsNarrowestWhereTheCaveIsShut) {
 }
 
 // The pilot's flight, replayed in the game with key events, lasts just as long and ends in
-// the same place: the pilot flies by the game's rules.
-TEST(PassabilityInTheGame, TheGameFliesThePilotsPlanWithoutACrash) {
-    const std::unique_ptr<Game> playing = quietGame();
+// the same place: the pilot flies by the game's rules, and each shipped level can be played.
+class PassabilityInTheGame : public testing::TestWithParam<const char*> {};
+
+TEST_P(PassabilityInTheGame, TheGameFliesThePilotsPlanWithoutACrash) {
+    const std::unique_ptr<Game> playing = quietGame(GetParam());
     Game& game = *playing;
     game.sleep = [](Uint32) {};
     startRound(game);
@@ -145,5 +147,7 @@ TEST(PassabilityInTheGame, TheGameFliesThePilotsPlanWithoutACrash) {
     EXPECT_EQ(game.robot.dy, plan.endDy);
     game.graphics.release();
 }
+
+INSTANTIATE_TEST_SUITE_P(Passability, PassabilityInTheGame, testing::Values("level_0", "level_1"));
 
 }  // namespace
