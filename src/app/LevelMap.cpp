@@ -27,9 +27,9 @@ struct Colour {
 };
 
 // The way through: a glow over the cave, bright at its edge.
-constexpr Colour kWay{120, 235, 255};
-constexpr Colour kWayEdge{200, 250, 255};
-constexpr int kWayPercent = 35;
+constexpr Colour kWay{100, 240, 200};
+constexpr Colour kWayEdge{180, 255, 230};
+constexpr int kWayPercent = 22;
 // Problem cells, and the rock where the last flights crashed.
 constexpr Colour kProblem{255, 50, 60};
 constexpr int kProblemPercent = 30;
