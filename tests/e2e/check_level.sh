@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# The real game's level checker on a machine without a display: the shipped levels are clean
+# and passable and get their map; a misspelt tile name, a closed cave, a missing level and a map
+# that can't be written each give their line and their exit code; a wrong command line stays 2.
+GAME=$1
+source "$(dirname "$0")/lib.sh"
+GAME=$(realpath "$GAME")
+
+# Runs the game with the given arguments, with no display and no SDL driver chosen: anything
+# that tried to open a window would fail. Sets OUT, ERR and CODE.
+run_without_display() {
+    env -u DISPLAY -u SDL_VIDEODRIVER "$GAME" "$@" >"$E2E_TMP/out" 2>"$E2E_TMP/err"
+    CODE=$?
+    OUT=$(cat "$E2E_TMP/out")
+    ERR=$(cat "$E2E_TMP/err")
+}
+
+# Width and height from a PNG file's header.
+png_size() {
+    local bytes
+    bytes=($(od -An -tu1 -j16 -N8 "$1"))
+    echo "$(((bytes[0] << 24) + (bytes[1] << 16) + (bytes[2] << 8) + bytes[3]))x$(((bytes[4] << 24) + (bytes[5] << 16) + (bytes[6] << 8) + bytes[7]))"
+}
+
+for level in level_0 level_1; do
+    run_without_display --check "$level" --map "$E2E_TMP/$level.png"
+    [ "$CODE" = 0 ] || fail "--check $level: exit code $CODE: $OUT $ERR"
+    [[ $OUT == "data/levels/$level.lvl: passable: flown three times round, and once round from each of the 48 ways a round can begin; narrowest at column "* ]] ||
+        fail "--check $level says: $OUT"
+    [ "$(printf '%s\n' "$OUT" | wc -l)" = 1 ] || fail "--check $level wrote more than its verdict: $OUT"
+    [ -z "$ERR" ] || fail "--check $level wrote to standard error: $ERR"
+    [ "$(head -c 8 "$E2E_TMP/$level.png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] ||
+        fail "the map of $level is no PNG file"
+    [ "$(png_size "$E2E_TMP/$level.png")" = 4096x512 ] ||
+        fail "the map of $level is $(png_size "$E2E_TMP/$level.png"), not 4096x512"
+done
+
+# A content tree of its own: the shipped pictures, tiles and robot, and levels made here from
+# rows of names: rock along the top and the bottom, six open rows between.
+tree=$E2E_TMP/tree
+mkdir -p "$tree/data/levels"
+for part in entities images tiles; do ln -s "$PWD/data/$part" "$tree/data/$part"; done
+# write_level NAME [ROW COLUMN WORD]...: the level with the given words put into it.
+write_level() {
+    local name=$1
+    shift
+    local row column line word
+    for row in 0 1 2 3 4 5 6 7; do
+        line=""
+        for column in $(seq 0 63); do
+            word=empty
+            if [ "$row" = 0 ] || [ "$row" = 7 ]; then word=square_0; fi
+            local i
+            for ((i = 1; i <= $#; i += 3)); do
+                local r=${!i} c_index=$((i + 1)) w_index=$((i + 2))
+                if [ "$r" = "$row" ] && [ "${!c_index}" = "$column" ]; then word=${!w_index}; fi
+            done
+            line+="${line:+ }$word"
+        done
+        echo "$line"
+    done >"$tree/data/levels/$name.lvl"
+}
+write_level misspelt 2 5 sqare_0
+closed=()
+for row in 0 1 2 3 4 5 6 7; do closed+=("$row" 20 square_0); done
+write_level closed "${closed[@]}"
+cd "$tree" || fail "cannot enter $tree"
+
+# The sixth word of the third line starts at column 1 + 5 x 6.
+run_without_display --check misspelt
+[ "$CODE" = 1 ] || fail "--check misspelt: exit code $CODE, expected 1"
+[[ $OUT == 'data/levels/misspelt.lvl:3:31: "sqare_0" is no tile name: the cell repeats empty'* ]] ||
+    fail "--check misspelt says: $OUT"
+
+run_without_display --check closed
+[ "$CODE" = 3 ] || fail "--check closed: exit code $CODE, expected 3"
+[[ $OUT =~ ^data/levels/closed\.lvl:[1-8]:[0-9]+:\ impassable:\ every\ flight\ has\ crashed\ by\ frame\ 142,\ at\ column\ 20$ ]] ||
+    fail "--check closed says: $OUT"
+
+run_without_display --check nowhere
+[ "$CODE" = 1 ] || fail "--check nowhere: exit code $CODE, expected 1"
+[ "$OUT" = "data/levels/nowhere.lvl: can't be opened (No such file or directory)" ] ||
+    fail "--check nowhere says: $OUT"
+
+run_without_display --check closed --map "$E2E_TMP/no/such/folder/map.png"
+[ "$CODE" = 4 ] || fail "a map into a missing folder: exit code $CODE, expected 4"
+[[ $ERR == "zephlark: the map can't be written: "* ]] || fail "a map into a missing folder: $ERR"
+
+run_without_display --map "$E2E_TMP/m.png"
+[ "$CODE" = 2 ] || fail "--map alone: exit code $CODE, expected 2"
+[[ $ERR == "zephlark: option '--map' goes with --check"* ]] || fail "--map alone: $ERR"
+[ ! -e "$E2E_TMP/m.png" ] || fail "--map alone wrote a map"
+
+run_without_display --check level_0 --level level_1
+[ "$CODE" = 2 ] || fail "--check with --level: exit code $CODE, expected 2"
+echo "PASS"
