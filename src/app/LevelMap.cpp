@@ -133,10 +133,17 @@ std::vector<bool> wayThrough(const Report& report, int32_t width, int32_t height
     const Rect& box = report.robot.box;
     for (const pilot::FrameView& view : report.flight.frames) {
         const int32_t left = box.x + view.levelX;
-        for (const int32_t top : view.throughY) {
-            for (int32_t y = std::max(top, 0); y < std::min(top + box.h, height); ++y) {
-                for (int32_t i = 0; i < box.w; ++i) {
-                    const int32_t x = ((left + i) % width + width) % width;
+        // The robots of one frame stand one above another: their boxes make a few runs of y.
+        size_t i = 0;
+        while (i < view.throughY.size()) {
+            const int32_t top = view.throughY[i];
+            int32_t bottom = top + box.h;
+            for (++i; i < view.throughY.size() && view.throughY[i] <= bottom; ++i) {
+                bottom = std::max(bottom, view.throughY[i] + box.h);
+            }
+            for (int32_t y = std::max(top, 0); y < std::min(bottom, height); ++y) {
+                for (int32_t dx = 0; dx < box.w; ++dx) {
+                    const int32_t x = ((left + dx) % width + width) % width;
                     covered[static_cast<size_t>(y) * width + x] = true;
                 }
             }
