@@ -128,8 +128,8 @@ void drawBlocks(Image& map, Entity entity, const Image& picture) {
 
 // The pixels the robot's box covers in some flight that goes on to the end, round the level
 // and back as the flights go round it.
-std::vector<bool> wayThrough(const Report& report, int32_t width, int32_t height) {
-    std::vector<bool> covered(static_cast<size_t>(width) * height, false);
+std::vector<std::uint8_t> wayThrough(const Report& report, int32_t width, int32_t height) {
+    std::vector<std::uint8_t> covered(static_cast<size_t>(width) * height, 0);
     const Rect& box = report.robot.box;
     for (const pilot::FrameView& view : report.flight.frames) {
         const int32_t left = box.x + view.levelX;
@@ -144,7 +144,7 @@ std::vector<bool> wayThrough(const Report& report, int32_t width, int32_t height
             for (int32_t y = std::max(top, 0); y < std::min(bottom, height); ++y) {
                 for (int32_t dx = 0; dx < box.w; ++dx) {
                     const int32_t x = ((left + dx) % width + width) % width;
-                    covered[static_cast<size_t>(y) * width + x] = true;
+                    covered[static_cast<size_t>(y) * width + x] = 1;
                 }
             }
         }
@@ -152,18 +152,21 @@ std::vector<bool> wayThrough(const Report& report, int32_t width, int32_t height
     return covered;
 }
 
-void drawWay(Image& map, const std::vector<bool>& covered) {
+void drawWay(Image& map, const std::vector<std::uint8_t>& covered) {
     const int32_t w = map.width;
     const int32_t h = map.height;
-    auto at = [&](int32_t x, int32_t y) {
-        return x >= 0 && y >= 0 && x < w && y < h && covered[static_cast<size_t>(y) * w + x];
-    };
     for (int32_t y = 0; y < h; ++y) {
+        const std::uint8_t* row = covered.data() + static_cast<size_t>(y) * w;
         for (int32_t x = 0; x < w; ++x) {
-            if (!at(x, y)) {
+            if (row[x] == 0) {
                 continue;
             }
-            const bool edge = !at(x - 1, y) || !at(x + 1, y) || !at(x, y - 1) || !at(x, y + 1);
+            // A pixel of the way with a pixel beside, above or below it off the way; the level
+            // repeats, so the way goes on across the left and right edges.
+            const int32_t left = x == 0 ? w - 1 : x - 1;
+            const int32_t right = x == w - 1 ? 0 : x + 1;
+            const bool edge = y == 0 || y == h - 1 || row[left] == 0 || row[right] == 0 ||
+                              row[x - w] == 0 || row[x + w] == 0;
             if (edge) {
                 blend(map, x, y, kWayEdge, 85);
             } else {
