@@ -161,6 +161,11 @@ struct FileCase {
     std::vector<Cell> marked;  // cells the map must mark
 };
 
+// Test listings name a case by what it spoils.
+void PrintTo(const FileCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
 class FileProblem : public testing::TestWithParam<FileCase> {};
 
 TEST_P(FileProblem, IsReportedWhereItStandsWithExitCodeOne) {
@@ -399,28 +404,30 @@ TEST(LevelCheck, ExitCodesTellSoundFileProblemsImpassableAndAMapNotWritten) {
 // --- The map.
 
 struct MapPixels {
-    int width = 0;
-    int height = 0;
-    const std::vector<std::uint8_t>* rgb = nullptr;
+    const level_check::Image& image;
     Pixel at(int x, int y) const {
-        const size_t i = (static_cast<size_t>(y) * width + x) * 3;
-        return {(*rgb)[i], (*rgb)[i + 1], (*rgb)[i + 2]};
+        const size_t i = (static_cast<size_t>(y) * image.width + x) * 3;
+        return {image.rgb[i], image.rgb[i + 1], image.rgb[i + 2]};
     }
 };
 
-MapPixels pixelsOf(const level_check::Image& image) {
-    return MapPixels{image.width, image.height, &image.rgb};
-}
-
-// Whether two maps differ anywhere inside (or outside) the rectangle.
+// Whether two maps of one size differ anywhere inside (or outside) the rectangle.
 bool differInside(const level_check::Image& a, const level_check::Image& b, int x0, int y0, int w,
                   int h, bool inside) {
     for (int y = 0; y < a.height; ++y) {
-        for (int x = 0; x < a.width; ++x) {
-            const bool in = x >= x0 && x < x0 + w && y >= y0 && y < y0 + h;
-            if (in == inside && pixelsOf(a).at(x, y) != pixelsOf(b).at(x, y)) {
-                return true;
-            }
+        const size_t row = static_cast<size_t>(y) * a.width * 3;
+        const bool rowIn = y >= y0 && y < y0 + h;
+        // The row's pixels in the rectangle, [from, to), and those outside it around them.
+        const size_t from = row + static_cast<size_t>(rowIn ? x0 : 0) * 3;
+        const size_t to = row + static_cast<size_t>(rowIn ? x0 + w : 0) * 3;
+        const size_t end = row + static_cast<size_t>(a.width) * 3;
+        const auto differ = [&](size_t begin, size_t stop) {
+            return !std::equal(a.rgb.begin() + static_cast<std::ptrdiff_t>(begin),
+                               a.rgb.begin() + static_cast<std::ptrdiff_t>(stop),
+                               b.rgb.begin() + static_cast<std::ptrdiff_t>(begin));
+        };
+        if (inside ? differ(from, to) : differ(row, from) || differ(to, end)) {
+            return true;
         }
     }
     return false;
@@ -444,7 +451,7 @@ TEST(LevelMap, ShowsEveryCellAndTheBackgroundAsTheGameDrawsThem) {
     for (const int column : {0, 17, 63}) {
         for (int y = 0; y < 64; ++y) {
             for (int x = 0; x < 64; ++x) {
-                ASSERT_EQ(pixelsOf(map).at(column * 64 + x, 7 * 64 + y), square.at(x, y))
+                ASSERT_EQ(MapPixels{map}.at(column * 64 + x, 7 * 64 + y), square.at(x, y))
                     << "column " << column << " at " << x << ", " << y;
             }
         }
@@ -452,7 +459,7 @@ TEST(LevelMap, ShowsEveryCellAndTheBackgroundAsTheGameDrawsThem) {
     // The background is laid from the top-left corner on, a screen's width at a time.
     for (const int x : {0, 700, 767, 768, 2000, 4095}) {
         for (const int y : {64, 300, 447}) {
-            EXPECT_EQ(pixelsOf(map).at(x, y), paper.at(x % 768, y)) << x << ", " << y;
+            EXPECT_EQ(MapPixels{map}.at(x, y), paper.at(x % 768, y)) << x << ", " << y;
         }
     }
 }
