@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# The real game's level checker on a machine without a display: the shipped levels are clean
-# and passable and get their map; a misspelt tile name, a closed cave, a missing level and a map
-# that can't be written each give their line and their exit code; a wrong command line stays 2.
+# The real game's level checker on a machine without a display: the first level is clean and
+# passable and gets its map; a misspelt tile name, a closed cave, a missing level and a map that
+# can't be written each give their line and their exit code; a wrong command line stays 2. (The
+# pilot's flights cost seconds in the sanitizer build, so the levels made here are closed early,
+# and the second shipped level is checked by the unit tests.)
 GAME=$1
 source "$(dirname "$0")/lib.sh"
 GAME=$(realpath "$GAME")
@@ -22,7 +24,7 @@ png_size() {
     echo "$(((bytes[0] << 24) + (bytes[1] << 16) + (bytes[2] << 8) + bytes[3]))x$(((bytes[4] << 24) + (bytes[5] << 16) + (bytes[6] << 8) + bytes[7]))"
 }
 
-for level in level_0 level_1; do
+for level in level_0; do
     run_without_display --check "$level" --map "$E2E_TMP/$level.png"
     [ "$CODE" = 0 ] || fail "--check $level: exit code $CODE: $OUT $ERR"
     [[ $OUT == "data/levels/$level.lvl: passable: flown three times round, and once round from each of the 48 ways a round can begin; narrowest at column "* ]] ||
@@ -60,17 +62,20 @@ write_level() {
         echo "$line"
     done >"$tree/data/levels/$name.lvl"
 }
-write_level misspelt 2 5 sqare_0
 closed=()
 for row in 0 1 2 3 4 5 6 7; do closed+=("$row" 20 square_0); done
 write_level closed "${closed[@]}"
+write_level misspelt 2 5 sqare_0 "${closed[@]}"
 cd "$tree" || fail "cannot enter $tree"
 
 # The sixth word of the third line starts at column 1 + 5 x 6.
+# A problem in the files wins over an impassable cave.
 run_without_display --check misspelt
 [ "$CODE" = 1 ] || fail "--check misspelt: exit code $CODE, expected 1"
 [[ $OUT == 'data/levels/misspelt.lvl:3:31: "sqare_0" is no tile name: the cell repeats empty'* ]] ||
     fail "--check misspelt says: $OUT"
+[[ $OUT == *"impassable: every flight has crashed by frame 142, at column 20" ]] ||
+    fail "--check misspelt gives no verdict: $OUT"
 
 run_without_display --check closed
 [ "$CODE" = 3 ] || fail "--check closed: exit code $CODE, expected 3"
