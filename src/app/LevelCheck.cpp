@@ -44,6 +44,9 @@ public:
         std::cout.flush();
         std::fflush(stdout);
         file_ = std::tmpfile();
+        if (file_ == nullptr) {
+            file_ = std::fopen("/dev/null", "w+");  // at least keep the lines per cell out
+        }
         saved_ = dup(1);
         if (file_ == nullptr || saved_ < 0 || dup2(fileno(file_), 1) < 0) {
             release();
@@ -453,9 +456,11 @@ private:
         }
     }
 
-    // Anything the game's readers reported that the checks above have not: every file named
-    // in a problem already found is left out.
+    // Anything the game's readers reported that the checks above have not. A file that could
+    // not be opened, or whose type keyword is unknown, has been reported already; whatever else a
+    // reader says about a file (a limit it keeps to, say) is passed on, once.
     void addWhatTheReadersSaid(const std::string& said) {
+        static const std::string kUnableToOpen = "Unable to open ";
         std::set<std::string> seen;
         std::istringstream lines(said);
         for (std::string line; std::getline(lines, line);) {
@@ -466,17 +471,25 @@ private:
             // The first file named, without the full stop or colon that may follow it.
             std::string file = report_.levelFile;
             const size_t from = line.find("data/");
+            size_t end = std::string::npos;
             if (from != std::string::npos) {
-                file = line.substr(from, line.find_first_of(" \t:\"", from) - from);
+                end = line.find_first_of(" \t:\"", from);
+                file = line.substr(from, end == std::string::npos ? end : end - from);
                 while (!file.empty() && (file.back() == '.' || file.back() == ',')) {
                     file.pop_back();
                 }
             }
-            const bool known = std::any_of(
-                report_.problems.begin(), report_.problems.end(), [&file](const Problem& p) {
-                    return p.file == file || p.message.find(file) != std::string::npos;
-                });
-            if (!known) {
+            if (line.rfind(kUnableToOpen, 0) == 0) {
+                const bool known = std::any_of(
+                    report_.problems.begin(), report_.problems.end(), [&file](const Problem& p) {
+                        return p.file == file || p.message.find(file) != std::string::npos;
+                    });
+                if (!known) {
+                    add(file, nullptr, "the game's reader says: " + line);
+                }
+            } else if (from == 0 && end != std::string::npos && line.compare(end, 2, ": ") == 0) {
+                add(file, nullptr, line.substr(end + 2));  // "<file>: <what about it>"
+            } else {
                 add(file, nullptr, "the game's reader says: " + line);
             }
         }
