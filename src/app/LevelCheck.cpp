@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdio>
 #include <iostream>
-#include <map>
 #include <set>
 #include <sstream>
 #include <utility>
@@ -115,6 +114,17 @@ public:
             readersSaid = captured.finish();
         }
         addWhatTheReadersSaid(readersSaid);
+
+        // A cell touched by several problems is marked once.
+        std::vector<Cell>& cells = report_.problemCells;
+        std::sort(cells.begin(), cells.end(), [](const Cell& a, const Cell& b) {
+            return a.row != b.row ? a.row < b.row : a.column < b.column;
+        });
+        cells.erase(std::unique(cells.begin(), cells.end(),
+                                [](const Cell& a, const Cell& b) {
+                                    return a.row == b.row && a.column == b.column;
+                                }),
+                    cells.end());
     }
 
 private:
