@@ -256,15 +256,16 @@ Image drawMap(const Report& report) {
     map.height = level.rows * side;
     map.fill(0, 0, 0);
 
-    // The background, laid from the top-left corner on as the game lays it over the screen.
+    // The background: a screen's rectangle of it laid from the top-left corner on, a screen's
+    // width and height apart, as the game lays it over the screen.
     Image paper;
     std::string why;
-    if (loadImage(kBackground, paper, why) && paper.width > 0 && paper.height > 0) {
-        const int32_t w = std::min(paper.width, report.setup.physics.screenWidth);
-        const int32_t h = std::min(paper.height, report.setup.physics.screenHeight);
-        for (int32_t y = 0; y < map.height; y += h) {
-            for (int32_t x = 0; x < map.width; x += w) {
-                blit(paper, Rect{0, 0, w, h}, map, x, y);
+    const int32_t screenWidth = report.setup.physics.screenWidth;
+    const int32_t screenHeight = report.setup.physics.screenHeight;
+    if (loadImage(kBackground, paper, why) && screenWidth > 0 && screenHeight > 0) {
+        for (int32_t y = 0; y < map.height; y += screenHeight) {
+            for (int32_t x = 0; x < map.width; x += screenWidth) {
+                blit(paper, Rect{0, 0, screenWidth, screenHeight}, map, x, y);
             }
         }
     }
