@@ -208,4 +208,9 @@ bool readFile(const std::string& fileName, std::string& contents, std::string& w
     return true;
 }
 
+bool mayBlock(const std::string& fileName) {
+    struct stat info {};
+    return stat(fileName.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode);
+}
+
 }  // namespace level_check

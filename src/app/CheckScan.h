@@ -73,4 +73,8 @@ TileScan scanTile(std::string_view text);
 // Reads a content file whole, if it is a regular file. Returns false and says why in `why`.
 bool readFile(const std::string& fileName, std::string& contents, std::string& why);
 
+// Whether the file exists but is no regular file nor a directory: a FIFO, a device or a
+// socket, which a reader opening it could wait on for ever.
+bool mayBlock(const std::string& fileName);
+
 }  // namespace level_check

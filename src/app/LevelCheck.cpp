@@ -101,19 +101,25 @@ public:
             return;
         }
         checkWords();
-        std::string readersSaid;
-        {
-            CapturedStdout captured;
-            readAsTheGameDoes();
-            const bool robotRead = readRobot();
-            checkTileFiles();
-            checkPictures();
-            if (robotRead) {
-                fly();
+        checkTileFiles();
+        if (blocking_) {
+            add(report_.levelFile, nullptr,
+                "not read as the game reads it, nor flown: the game would wait for ever on a "
+                "tile file that is no regular file");
+        } else {
+            std::string readersSaid;
+            {
+                CapturedStdout captured;
+                readAsTheGameDoes();
+                const bool robotRead = readRobot();
+                checkPictures();
+                if (robotRead) {
+                    fly();
+                }
+                readersSaid = captured.finish();
             }
-            readersSaid = captured.finish();
+            addWhatTheReadersSaid(readersSaid);
         }
-        addWhatTheReadersSaid(readersSaid);
 
         // A cell touched by several problems is marked once.
         std::vector<Cell>& cells = report_.problemCells;
@@ -282,6 +288,7 @@ private:
             add(report_.levelFile, &firstUse,
                 file + " can't be opened (" + why + "): its cells get an empty tile of side 0");
             markCellsOf(name);
+            blocking_ = blocking_ || mayBlock(file);
             return;
         }
         const TileScan scan = scanTile(text);
@@ -515,6 +522,7 @@ private:
     std::vector<TileType> slotTypes_;  // the picture slots the game would fill, in order
     std::vector<std::string> slotNames_;
     std::vector<std::pair<std::string, TileScan>> framesToCheck_;
+    bool blocking_ = false;  // a tile file the game's reader would wait on for ever
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "app/CheckScan.h"
 #include "app/LevelCheck.h"
 #include "png/PngWriter.h"
 #include "world/Tile.h"
@@ -189,6 +190,10 @@ void Image::fill(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
 
 bool loadImage(const std::string& path, Image& image, std::string& why) {
     image = Image();
+    if (mayBlock(path)) {
+        why = "not a regular file";  // SDL_image would wait on it for ever
+        return false;
+    }
     SDL_Surface* surface = IMG_Load(path.c_str());
     if (surface == nullptr) {
         why = IMG_GetError();

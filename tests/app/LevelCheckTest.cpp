@@ -1,14 +1,19 @@
 // The level checker: every problem in a level's files is reported where an editor finds it,
 // the pilot's verdict says whether the level can be flown, the exit code tells a script which,
 // and the map shows the level as the game draws it.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "PngFile.h"
@@ -79,6 +84,41 @@ bool isMarked(const Report& report, int row, int column) {
                        [&](const Cell& c) { return c.row == row && c.column == column; });
 }
 
+// A FIFO in place of a file. A writer waits on it, so that a reader that opens it by mistake
+// reads its end at once instead of waiting for ever; when it goes, it opens the FIFO itself to
+// let the writer go.
+class Fifo {
+public:
+    explicit Fifo(const fs::path& path) : path_(path) {
+        fs::remove(path_);
+        if (mkfifo(path_.c_str(), 0600) != 0) {
+            ADD_FAILURE() << "no FIFO at " << path_;
+            return;
+        }
+        writer_ = std::thread([this] {
+            const int fd = ::open(path_.c_str(), O_WRONLY);
+            if (fd >= 0) {
+                ::close(fd);
+            }
+        });
+    }
+    ~Fifo() {
+        if (writer_.joinable()) {
+            const int fd = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK);
+            writer_.join();
+            if (fd >= 0) {
+                ::close(fd);
+            }
+        }
+    }
+    Fifo(const Fifo&) = delete;
+    Fifo& operator=(const Fifo&) = delete;
+
+private:
+    fs::path path_;
+    std::thread writer_;
+};
+
 // A copy of the game's content in a folder of its own, with a level "t" to spoil.
 class Content {
 public:
@@ -109,9 +149,14 @@ public:
         return level_check::check(name, kPlainStart);
     }
 
+    void putFifo(const std::string& relative) {
+        fifo = std::make_unique<Fifo>(dir.path() / relative);
+    }
+
     TempDir dir;
     Grid grid;
     std::string levelText;  // when set, the level file's text instead of the grid's
+    std::unique_ptr<Fifo> fifo;
 };
 
 TEST(LevelCheck, TheTunnelIsCleanAndPassable) {
@@ -233,6 +278,17 @@ INSTANTIATE_TEST_SUITE_P(
                             ": data/tiles/wall_90.til can't be opened (a directory, not a file)";
                  },
                  {{6, 10}}},
+        // The game's reader would wait on a FIFO for ever: the level is neither read nor flown.
+        FileCase{"a FIFO for a tile file",
+                 [](Content& c) {
+                     c.grid[6][10] = "wall_90";
+                     c.putFifo("data/tiles/wall_90.til");
+                 },
+                 [](const Grid& g) {
+                     return kLevel + whereIs(g, 6, 10) +
+                            ": data/tiles/wall_90.til can't be opened (not a regular file)";
+                 },
+                 {{6, 10}}},
         FileCase{
             "a misspelt type keyword",
             [](Content& c) { c.replaceInFile("data/tiles/square_0.til", "SQUARE_0", "SQAURE_0"); },
@@ -287,6 +343,14 @@ INSTANTIATE_TEST_SUITE_P(
                      return kLevel + "1:1: picture data/images/tiles/square_0.png doesn't load (";
                  },
                  {{0, 0}, {7, 30}}},
+        FileCase{"a FIFO for a picture",
+                 [](Content& c) { c.putFifo("data/images/tiles/square_0.png"); },
+                 [](const Grid&) {
+                     return kLevel +
+                            "1:1: picture data/images/tiles/square_0.png doesn't load (not a "
+                            "regular file)";
+                 },
+                 {{7, 7}}},
         FileCase{"a picture that is no picture",
                  [](Content& c) { c.dir.write("data/images/tiles/square_0.png", "not a PNG"); },
                  [](const Grid&) {
@@ -325,6 +389,21 @@ INSTANTIATE_TEST_SUITE_P(
         }
         return name;
     });
+
+// The game's reader would wait for ever on a tile file that is a FIFO, so the checker neither
+// reads the level as the game does nor flies it, and says so.
+TEST(LevelCheck, ALevelWithAFifoForATileFileIsNeitherReadNorFlown) {
+    Content content;
+    content.grid[6][10] = "wall_90";
+    content.putFifo("data/tiles/wall_90.til");
+    const Report report = content.check();
+    EXPECT_FALSE(report.flown);
+    EXPECT_EQ(report.level, nullptr);
+    EXPECT_TRUE(hasLineStartingWith(
+        linesOf(report),
+        kLevel.substr(0, kLevel.size() - 1) + ": not read as the game reads it, nor flown"));
+    EXPECT_EQ(level_check::exitCode(report), level_check::kFileProblems);
+}
 
 TEST(LevelCheck, AMissingLevelIsReportedAndNotFlown) {
     Content content;
