@@ -186,7 +186,7 @@ Flightplan findPassage(const Physics& physics, const Entity& robot, Level& level
     layers.push_back({nodeOf(robot, -1, false)});
     float climbAccumulator = start.climbAccumulator;
     level.scrollX = start.scrollRemainder;
-    int64_t shifts = 0;  // column turns so far: grid column c holds the file's column c + shifts
+    int64_t shifts = 0;  // column turns so far, for how far the level has scrolled
     Entity flier = robot;
     Flightplan plan;
     plan.mostFlights = 1;
@@ -202,7 +202,9 @@ Flightplan findPassage(const Physics& physics, const Entity& robot, Level& level
         std::vector<Node>& before = layers.back();
         const int32_t levelX =
             static_cast<int32_t>(shifts * physics.tileSize - level.scrollX + start.scrollRemainder);
-        const int32_t fileColumn = wrapColumn(robotColumn + shifts, level.columns);
+        // Grid column c holds the level's own column c + firstColumn, round the grid.
+        const int32_t fileColumn =
+            wrapColumn(int64_t{robotColumn} + level.firstColumn, level.columns);
         unhurt.clear();
         for (size_t i = 0; i < before.size(); ++i) {
             place(flier, before[i]);
@@ -222,7 +224,7 @@ Flightplan findPassage(const Physics& physics, const Entity& robot, Level& level
                     continue;
                 }
                 const std::pair<int32_t, int32_t> where{
-                    cell.row, wrapColumn(cell.column + shifts, level.columns)};
+                    cell.row, wrapColumn(int64_t{cell.column} + level.firstColumn, level.columns)};
                 const int32_t count = ++stops[where];
                 if (count > mostStops) {
                     mostStops = count;

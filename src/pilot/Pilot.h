@@ -73,8 +73,8 @@ struct Flightplan {
 enum class Detail { Verdict, Way };
 
 // Flies `robot` (at its start, at rest) through `level` for `frames` frames; the level is
-// scrolled as it goes. The level's cells must hold its file's columns in order, as after it
-// has been read.
+// scrolled as it goes. Columns are counted in the level's own order, whatever it has been
+// scrolled to before.
 Flightplan findPassage(const Physics& physics, const Entity& robot, Level& level, int32_t frames,
                        Start start = {}, Detail detail = Detail::Way);
 
