@@ -89,6 +89,25 @@ TEST_F(Passability, ACaveClosedByAColumnOfSquaresCannotBeFlown) {
     EXPECT_EQ(plan.frames.back().through, plan.frames.back().alive);
 }
 
+// The same cave scrolled by 8 columns before the flight: its column 20 now stands in grid
+// column 12, at x 768, so the flights meet it in frame (768 - 160) / 8 + 2 = 78; the rock is
+// still named by the level's own column.
+TEST_F(Passability, TheRockThatStopsTheFlightsIsNamedByTheLevelsOwnColumn) {
+    for (int32_t row = 0; row < level->rows; ++row) {
+        level->insertTile(level->reader("square_0"), row, 20);
+    }
+    for (int32_t step = 0; step < 8 * 64 / 8; ++step) {
+        level->scroll(flight::kScrollPerFrame, 0);
+    }
+    ASSERT_EQ(level->firstColumn, 8);
+    const Flightplan plan = findPassage(kPhysics, robot, *level, kThreeLoops);
+    EXPECT_FALSE(plan.passable);
+    EXPECT_EQ(plan.crashFrame, (12 * 64 - 160) / 8 + 2);
+    EXPECT_EQ(plan.crashColumn, 20);
+    ASSERT_FALSE(plan.frames.empty());
+    EXPECT_EQ(plan.frames.front().column, 2 + 8);  // the robot starts over the level's column 10
+}
+
 // A wall of squares with one open cell in row 3 at column 30, in a cave otherwise open from
 // row 1 to row 6: every way through squeezes through that cell, so the way is narrowest while
 // the collision tests it, that is while the robot's centre is in column 29, 30 or 31. The
