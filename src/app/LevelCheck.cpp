@@ -443,10 +443,11 @@ private:
                             std::to_string(report_.flight.narrowestFlights) +
                             " different flights alive there";
             }
-            report_.verdict.message =
-                "passable: flown three times round, and once round from "
-                "each of the " +
-                std::to_string(starts.size()) + " ways a round can begin" + narrowest;
+            const std::string others = starts.size() > 1 ? ", and once round from each of the " +
+                                                               std::to_string(starts.size()) +
+                                                               " ways a round can begin"
+                                                         : "";
+            report_.verdict.message = "passable: flown three times round" + others + narrowest;
             return;
         }
         std::string message = "impassable: every flight has crashed by frame " +
