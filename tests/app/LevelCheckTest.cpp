@@ -27,10 +27,9 @@ namespace {
 using level_check::Cell;
 using level_check::Report;
 
-// The game's own geometry: a 768 by 512 screen, 64-pixel tiles, a level of 8 rows by 64.
-const level_check::Setup kGame{Physics{768, 512, 64}, 8, 64, true};
-// The same, flying only from a round's plain start: what the files hold doesn't depend on the
-// other ways a round can begin, and the tests of the files fly many levels.
+// The game's own geometry, a 768 by 512 screen, 64-pixel tiles and a level of 8 rows by 64,
+// flying only from a round's plain start: what the files hold doesn't depend on the other ways
+// a round can begin, and these tests fly many levels.
 const level_check::Setup kPlainStart{Physics{768, 512, 64}, 8, 64, false};
 
 using Grid = std::vector<std::vector<std::string>>;
@@ -169,16 +168,16 @@ TEST(LevelCheck, TheTunnelIsCleanAndPassable) {
 }
 
 // The shipped levels are sound: their files are clean and the pilot flies them three times
-// round from a round's plain start, and once round from each other way a round can begin.
+// round. (Once round from each other way a round can begin is flown by the pilot's own tests
+// and, with the real binary, by the end-to-end test.)
 class ShippedLevel : public testing::TestWithParam<const char*> {};
 
 TEST_P(ShippedLevel, IsCleanAndPassable) {
-    const Report report = level_check::check(GetParam(), kGame);
+    const Report report = level_check::check(GetParam(), kPlainStart);
     const std::vector<std::string> lines = linesOf(report);
     ASSERT_EQ(lines.size(), 1u) << lines.front();
     EXPECT_EQ(lines.front().rfind(std::string("data/levels/") + GetParam() +
-                                      ".lvl: passable: flown three times round, and once round "
-                                      "from each of the 48 ways a round can begin; narrowest at "
+                                      ".lvl: passable: flown three times round; narrowest at "
                                       "column ",
                                   0),
               0u)

@@ -1,5 +1,5 @@
-// The shipped cave can be flown: the pilot finds inputs that carry the robot three times round
-// the level without touching rock, and the game itself, given those inputs, flies them.
+// The shipped caves can be flown: the pilot finds inputs that carry the robot three times round
+// each level without touching rock, and the game itself, given those inputs, flies them.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -24,14 +24,16 @@ const Physics kPhysics{768, 512, 64};
 
 class Passability : public testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override { load("level_0"); }
+
+    void load(const char* name) {
         captureStdout();
         graphics = std::make_unique<Graphics>(768, 512, 64);
         robot = EntityReader().getEntity("robot");
         robot.setX(flight::kStartX);
         robot.setY(flight::kStartY);
         level = std::make_unique<Level>(8, 64, TileReader());
-        LevelReader().populateLevel("level_0", *level, *graphics);
+        LevelReader().populateLevel(name, *level, *graphics);
         capturedStdout();
         ASSERT_GT(robot.box.w, 0);
         ASSERT_GT(robot.box.h, 0);
@@ -43,7 +45,13 @@ protected:
     std::unique_ptr<Level> level;
 };
 
-TEST_F(Passability, TheShippedCaveCanBeFlownThreeTimesRound) {
+// Each shipped level in turn.
+class ShippedCave : public Passability, public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override { load(GetParam()); }
+};
+
+TEST_P(ShippedCave, CanBeFlownThreeTimesRound) {
     const Flightplan plan = findPassage(kPhysics, robot, *level, kThreeLoops);
     EXPECT_TRUE(plan.passable) << "every flight crashed by frame " << plan.framesFlown;
     RecordProperty("most flights at once", static_cast<int>(plan.mostFlights));
@@ -56,7 +64,7 @@ TEST_F(Passability, TheShippedCaveCanBeFlownThreeTimesRound) {
 
 // A new round keeps the climb rule's phase and the level's scroll remainder from the round
 // before, so a round can begin in any of 6 x 8 ways. Each can be flown a whole loop.
-TEST_F(Passability, EveryWayARoundCanBeginCanBeFlownOnceRound) {
+TEST_P(ShippedCave, CanBeFlownOnceRoundFromEveryWayARoundCanBegin) {
     const std::vector<pilot::Start> starts = pilot::everyStart();
     ASSERT_EQ(starts.size(), 48u);
     const Level pristine = *level;
@@ -69,6 +77,8 @@ TEST_F(Passability, EveryWayARoundCanBeginCanBeFlownOnceRound) {
             << ": every flight crashed by frame " << plan.framesFlown;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Passability, ShippedCave, testing::Values("level_0", "level_1"));
 
 TEST_F(Passability, ACaveClosedByAColumnOfSquaresCannotBeFlown) {
     for (int32_t row = 0; row < level->rows; ++row) {
