@@ -34,11 +34,13 @@ const level_check::Setup kPlainStart{Physics{768, 512, 64}, 8, 64, false};
 
 using Grid = std::vector<std::vector<std::string>>;
 
-// Rock along the top and bottom rows and six open rows between: clean and easily flown.
+// Two rows of rock at the top and at the bottom and four open rows between: clean, and flown
+// without trouble (the robot starts in row 3).
 Grid tunnel() {
     Grid grid(8, std::vector<std::string>(64, "empty"));
-    grid.front().assign(64, "square_0");
-    grid.back().assign(64, "square_0");
+    for (const int row : {0, 1, 6, 7}) {
+        grid[static_cast<size_t>(row)].assign(64, "square_0");
+    }
     return grid;
 }
 
@@ -536,7 +538,7 @@ TEST(LevelMap, ShowsEveryCellAndTheBackgroundAsTheGameDrawsThem) {
     }
     // The background is laid from the top-left corner on, a screen's width at a time.
     for (const int x : {0, 700, 767, 768, 2000, 4095}) {
-        for (const int y : {64, 300, 447}) {
+        for (const int y : {128, 300, 383}) {
             EXPECT_EQ(MapPixels{map}.at(x, y), paper.at(x % 768, y)) << x << ", " << y;
         }
     }
@@ -556,7 +558,7 @@ TEST(LevelMap, DrawsTheWayThroughOnlyWhereFlightsGoAndMarksTheRockThatStopsThem)
     bare.crashed = false;
     const level_check::Image level = level_check::drawMap(bare);
     // The robot, the way up to the squares and the crash cell: nothing beyond column 20.
-    EXPECT_TRUE(differInside(drawn, level, 10 * 64, 64, 64, 6 * 64, true)) << "no way drawn";
+    EXPECT_TRUE(differInside(drawn, level, 10 * 64, 2 * 64, 64, 4 * 64, true)) << "no way drawn";
     EXPECT_TRUE(differInside(drawn, level, 20 * 64, report.crashCell.row * 64, 64, 64, true))
         << "the crash cell is not marked";
     EXPECT_FALSE(differInside(drawn, level, 0, 0, 21 * 64, 8 * 64, false))
