@@ -36,6 +36,15 @@ TEST(PngWriter, WritesThePixelsRowByRowAsPlainRgb) {
     const std::string again = (dir.path() / "again.png").string();
     ASSERT_TRUE(png_writer::writeRgb(again, 3, 2, rgb, error)) << error;
     EXPECT_EQ(bytesOf(again), bytesOf(path));
+
+    // With alpha: the same pixels, every one of them opaque.
+    const std::string withAlpha = (dir.path() / "with_alpha.png").string();
+    ASSERT_TRUE(png_writer::writeRgb(withAlpha, 3, 2, rgb, error, true)) << error;
+    const PngPicture rgba = readPng(withAlpha);
+    ASSERT_TRUE(rgba.loaded);
+    EXPECT_FALSE(rgba.plainRgb);
+    EXPECT_TRUE(rgba.opaqueRgba);
+    EXPECT_EQ(rgba.bytes, rgb);
 }
 
 TEST(PngWriter, RefusesWhatCantBeWrittenAndSaysWhichFile) {
