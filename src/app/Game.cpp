@@ -4,8 +4,8 @@
 #include <iostream>
 #include <utility>
 
+#include "app/CheckCommand.h"
 #include "app/CommandLine.h"
-#include "app/LevelCheck.h"
 #include "world/Wrapping.h"
 
 namespace {
@@ -234,11 +234,7 @@ bool Game::startPressed() const {
 int SDL_main(int argc, char* argv[]) {
     const cli::Options options = cli::parse(argc, argv);
     if (options.action == cli::Action::Check) {
-        // No window: the level is read and flown exactly as the game would, and reported.
-        const level_check::Setup setup{
-            Physics{Game::kScreenWidth, Game::kScreenHeight, Game::kTileSize}, Game::kLevelRows,
-            Game::kLevelColumns};
-        return level_check::run(options.level, options.map, setup, std::cout, std::cerr);
+        return runCheckCommand(options, std::cout, std::cerr);
     }
     if (options.action != cli::Action::Play) {
         return cli::answer(options, std::cout, std::cerr);
