@@ -2,11 +2,12 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
+#include "world/FrameList.h"
 #include "world/Rect.h"
 
-// An ordered list of frames (source rectangles in the owner's image) with a play mode.
+// An ordered list of frames (source rectangles in the owner's image) with a play mode. Copies of
+// an animation share their frames until one of them changes its list.
 class Animation {
 public:
     static constexpr int32_t kForward = 0;
@@ -18,7 +19,7 @@ public:
     int32_t direction = kForward;  // 0 towards higher frame numbers, 1 towards lower ones
     int32_t mode = kLoop;          // 0 loop, 1 ping-pong, 2 play once; anything else loops
     int32_t currentFrame = 0;      // index in frames of the frame shown
-    std::vector<Rect> frames;
+    FrameList frames;
 
     void clear() { frames.clear(); }
     Rect getFrame(int32_t n) const { return frames[static_cast<size_t>(n)]; }

@@ -356,7 +356,8 @@ bool loadTileSheet(TileReader& tiles, const std::string& name, Sheet& out) {
     const Tile t = tiles.getTile(name);
     out.frames.clear();
     if (!t.blocks.empty() && !t.blocks[0].animations.empty()) {
-        out.frames = t.blocks[0].animations[0].frames;
+        const FrameList& frames = t.blocks[0].animations[0].frames;
+        out.frames.assign(frames.begin(), frames.end());
     }
     if (out.frames.empty()) {
         out.frames.push_back(Rect{0, 0, kTile, kTile});

@@ -168,7 +168,7 @@ TEST(AnimatedSprite, CopiesStepIndependently) {
     AnimatedSprite copy = original;
     drawAndStep(copy, 1);
     drawAndStep(copy, 1);
-    copy.animations[0].frames[0] = Rect{99, 99, 99, 99};
+    copy.animations[0].frames.set(0, Rect{99, 99, 99, 99});
     EXPECT_EQ(original.animations[0].currentFrame, 0);
     EXPECT_EQ(original.animations[0].frames[0], frameRect(0));
     drawAndStep(original, 1);
