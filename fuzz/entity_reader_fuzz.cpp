@@ -2,13 +2,24 @@
 // animates and copies what it built, as the game would.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string_view>
 
 #include "readers/EntityReader.h"
 
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    // Inputs past the readers' limits are reported; the messages would drown the fuzzer's own.
+    if (std::freopen("/dev/null", "w", stdout) == nullptr) {
+        std::abort();
+    }
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     EntityReader reader;
-    Entity e = reader.readEntity(std::string_view(reinterpret_cast<const char*>(data), size));
+    Entity e = reader.readEntity(std::string_view(reinterpret_cast<const char*>(data), size),
+                                 "data/entities/fuzz.ent");
     e.setX(128);
     e.setY(192);
     for (uint32_t tick = 0; tick < 8; ++tick) {

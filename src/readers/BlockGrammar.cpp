@@ -1,5 +1,8 @@
 #include "readers/BlockGrammar.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdio>
 #include <utility>
 
 #include "world/AnimatedSprite.h"
@@ -19,65 +22,157 @@ bool readRectangle(TextScanner& in, RectangleForm form, Rect& r) {
     return in.readInt(r.h);
 }
 
+// The block being read. Before any BLOCK it is the default sprite at offset (0, 0), so an
+// ENDBLOCK there adds that sprite with the animations read so far.
 struct PendingBlock {
-    bool started = false;  // an ENDBLOCK before any BLOCK has no block to add
     AnimatedSprite sprite;
     int32_t xOff = 0;
     int32_t yOff = 0;
 };
 
-bool readBlockHeader(TextScanner& in, RectangleForm form, PendingBlock& pending) {
-    Rect dst;
-    int32_t xOff = 0;
-    int32_t yOff = 0;
-    int32_t frameRate = 0;
-    if (!readRectangle(in, form, dst) || !in.readInt(xOff) || !in.readInt(yOff) ||
-        !in.readInt(frameRate)) {
-        return false;
-    }
-    pending.started = true;
-    pending.sprite = AnimatedSprite(dst.x, dst.y, dst.w, dst.h, frameRate);
-    pending.xOff = xOff;
-    pending.yOff = yOff;
-    return true;
-}
+// The reading of one file: its pending block, what it has taken so far against the limits, and
+// which limits it has already reported.
+struct BlockReading {
+    TextScanner& in;
+    RectangleForm form;
+    const std::string& fileName;
+    RecentFrames& recent;
+    PendingBlock pending;
+    size_t framesKept = 0;
+    bool framesReported = false;
+    bool animationsReported = false;
 
-// Frames are read as they come: the count only bounds the loop, so a huge count in a short
-// file costs no more than the file's own frames.
-bool readAnimation(TextScanner& in, RectangleForm form, PendingBlock& pending) {
-    int32_t count = 0;
-    if (!in.readInt(count)) {
-        return false;
+    // Writes "<file>: more than <limit> <what>; the rest is ignored." once per limit.
+    void reportOnce(bool& reported, size_t limit, const char* what) {
+        if (!reported) {
+            std::printf("%s: more than %zu %s; the rest is ignored.\n", fileName.c_str(), limit,
+                        what);
+            reported = true;
+        }
     }
-    Animation animation;
-    for (int32_t i = 0; i < count; ++i) {
-        Rect frame;
-        if (!readRectangle(in, form, frame)) {
+
+    bool readBlockHeader() {
+        Rect dst;
+        int32_t xOff = 0;
+        int32_t yOff = 0;
+        int32_t frameRate = 0;
+        if (!readRectangle(in, form, dst) || !in.readInt(xOff) || !in.readInt(yOff) ||
+            !in.readInt(frameRate)) {
             return false;
         }
-        animation.frames.push_back(frame);
+        pending.sprite = AnimatedSprite(dst.x, dst.y, dst.w, dst.h, frameRate);
+        pending.xOff = xOff;
+        pending.yOff = yOff;
+        return true;
     }
-    pending.sprite.push_animation(std::move(animation));
-    return true;
-}
 
-}  // namespace
+    // Frames are read as they come: the count only bounds the loop, so a huge count in a short
+    // file costs no more than the file's own frames. Frames past the file's limit, and whole
+    // animations past a block's, are read over so that the records after them stay in step.
+    bool readAnimation() {
+        int32_t count = 0;
+        if (!in.readInt(count)) {
+            return false;
+        }
+        const bool kept = pending.sprite.animations.size() < kMaxAnimationsPerBlock;
+        if (!kept) {
+            reportOnce(animationsReported, kMaxAnimationsPerBlock, "animations in a block");
+        }
+        std::vector<Rect>& frames = recent.scratch;
+        frames.clear();
+        for (int32_t i = 0; i < count; ++i) {
+            Rect frame;
+            if (!readRectangle(in, form, frame)) {
+                return false;
+            }
+            if (!kept) {
+                continue;
+            }
+            if (framesKept == kMaxFrames) {
+                reportOnce(framesReported, kMaxFrames, "frames");
+                continue;
+            }
+            frames.push_back(frame);
+            ++framesKept;
+        }
+        if (kept) {
+            Animation animation;
+            animation.frames = recent.frameList();
+            pending.sprite.push_animation(std::move(animation));
+        }
+        return true;
+    }
+};
 
-void readBlocks(TextScanner& in, std::string& line, RectangleForm form, Entity& entity) {
-    PendingBlock pending;
+void readRecords(BlockReading& reading, std::string& line, Entity& entity) {
+    TextScanner& in = reading.in;
     while (in.readLine(line)) {
         bool readable = true;
         if (line == "BLOCK") {
-            readable = readBlockHeader(in, form, pending);
+            readable = reading.readBlockHeader();
         } else if (line == "ANIMATION") {
-            readable = readAnimation(in, form, pending);
+            readable = reading.readAnimation();
         } else if (line == "ENDBLOCK") {
-            if (pending.started) {
-                entity.addSprite(pending.sprite, pending.xOff, pending.yOff);
+            if (entity.blocks.size() >= kMaxBlocks) {
+                // Nothing later in the file can change the entity any more.
+                bool reported = false;
+                reading.reportOnce(reported, kMaxBlocks, "blocks");
+                return;
             }
+            entity.addSprite(reading.pending.sprite, reading.pending.xOff, reading.pending.yOff);
         }
         if (!readable) {
             return;
         }
     }
+}
+
+}  // namespace
+
+void RecentFrames::beginFile(const std::string& fileName) {
+    next_ = 0;
+    for (current_ = 0; current_ < files_.size(); ++current_) {
+        if (files_[current_].fileName == fileName) {
+            return;
+        }
+    }
+    if (files_.size() < kMaxFiles) {
+        files_.push_back(FileFrames{fileName, {}});
+        current_ = files_.size() - 1;
+    } else {
+        current_ = kNone;
+    }
+}
+
+FrameList RecentFrames::frameList() {
+    if (current_ == kNone) {
+        return FrameList(scratch);
+    }
+    std::vector<FrameList>& lists = files_[current_].lists;
+    const size_t place = next_++;
+    if (place < lists.size()) {
+        if (lists[place] != scratch) {
+            lists[place] = FrameList(scratch);
+        }
+        return lists[place];
+    }
+    lists.push_back(FrameList(scratch));
+    return lists.back();
+}
+
+void RecentFrames::endFile() {
+    if (current_ != kNone) {
+        std::vector<FrameList>& lists = files_[current_].lists;
+        lists.erase(lists.begin() + static_cast<std::ptrdiff_t>(std::min(next_, lists.size())),
+                    lists.end());
+    }
+    current_ = kNone;
+}
+
+void readBlocks(TextScanner& in, std::string& line, RectangleForm form, Entity& entity,
+                const std::string& fileName, RecentFrames& recent) {
+    BlockReading reading{in, form, fileName, recent, PendingBlock{}};
+    recent.beginFile(fileName);
+    readRecords(reading, line, entity);
+    recent.endFile();
 }

@@ -8,10 +8,10 @@ Entity EntityReader::getEntity(const std::string& path) {
     if (!readContentFile("data/entities/", path, ".ent", fileName, contents_)) {
         return Entity();
     }
-    return readEntity(contents_);
+    return readEntity(contents_, fileName);
 }
 
-Entity EntityReader::readEntity(std::string_view text) {
+Entity EntityReader::readEntity(std::string_view text, const std::string& fileName) {
     TextScanner in(text);
     std::string name;
     int32_t box[4] = {0, 0, 0, 0};
@@ -21,7 +21,7 @@ Entity EntityReader::readEntity(std::string_view text) {
     }
     Entity result(box[0], box[1], box[2], box[3]);
     if (whole) {
-        readBlocks(in, line, RectangleForm::WidthAndHeight, result);
+        readBlocks(in, line, RectangleForm::WidthAndHeight, result, fileName, recentFrames_);
     }
     return result;
 }

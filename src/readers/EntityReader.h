@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "readers/BlockGrammar.h"
 #include "world/Entity.h"
 
 // Reads entity files: data/entities/<name>.ent, a header (a name word and the box x, y, w, h)
@@ -15,11 +16,12 @@ public:
     // and gives an entity without blocks.
     Entity getEntity(const std::string& path);
 
-    // Builds the entity from a file's text. A header cut short gives the box numbers read so
-    // far (the rest 0) and no blocks; an unreadable number ends the reading there, keeping the
-    // blocks completed before it.
-    Entity readEntity(std::string_view text);
+    // Builds the entity from a file's text; `fileName` is what messages name. A header cut
+    // short gives the box numbers read so far (the rest 0) and no blocks; an unreadable number
+    // ends the reading there, keeping the blocks completed before it.
+    Entity readEntity(std::string_view text, const std::string& fileName);
 
 private:
     std::string contents_;
+    RecentFrames recentFrames_;  // frames shared with the latest reading of the same file
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,9 @@ constexpr char kLevelExtension[] = ".lvl";
 // level the same way without pictures.
 using TileImages = std::function<void(Tile& tile, const std::string& name, Level& level)>;
 
+// The most of a level file that is read: some 270 times the game's own level file.
+constexpr size_t kMaxLevelFileBytes = 1 << 20;
+
 // Fills a level from data/levels/<name>.lvl: one tile name per cell, row by row from the top
 // row, each row from column 0. Each named tile is read from its tile file, given its image
 // and copied into its cell; one line with the cell's type goes to standard output per cell.
@@ -25,7 +29,10 @@ class LevelReader {
 public:
     TileReader reader;
 
-    // A level file that can't be opened is reported and leaves the level as it was.
+    // A level file that can't be opened, or is no regular file, is reported and leaves the
+    // level as it was. The file is read only as far as the cells need, and never past
+    // kMaxLevelFileBytes: reaching that size first is reported, and the cells left repeat the
+    // last word read, as at the end of a file.
     void populateLevel(const std::string& path, Level& level, Graphics& graphics);
     void populateLevel(const std::string& path, Level& level, const TileImages& images);
 
@@ -35,7 +42,4 @@ public:
     // holds the file's columns in their own order.
     void fillLevel(std::string_view text, Level& level, Graphics& graphics);
     void fillLevel(std::string_view text, Level& level, const TileImages& images);
-
-private:
-    std::string contents_;
 };

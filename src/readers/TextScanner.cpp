@@ -1,12 +1,15 @@
 #include "readers/TextScanner.h"
 
+#include <algorithm>
 #include <cstdio>
 
-namespace {
+#include "readers/ContentFile.h"
 
-bool isSpace(char c) {
+bool isTextSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
+
+namespace {
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
@@ -15,7 +18,7 @@ bool isDigit(char c) {
 }  // namespace
 
 void TextScanner::skipSpace() {
-    while (pos_ < text_.size() && isSpace(text_[pos_])) {
+    while (pos_ < text_.size() && isTextSpace(text_[pos_])) {
         ++pos_;
     }
 }
@@ -26,7 +29,7 @@ bool TextScanner::readWord(std::string& word) {
         return false;
     }
     const size_t start = pos_;
-    while (pos_ < text_.size() && !isSpace(text_[pos_])) {
+    while (pos_ < text_.size() && !isTextSpace(text_[pos_])) {
         ++pos_;
     }
     word.assign(text_.substr(start, pos_ - start));
@@ -75,24 +78,35 @@ bool TextScanner::readLine(std::string& line) {
 
 namespace {
 
-bool readWholeFile(const std::string& fileName, std::string& contents) {
-    std::FILE* file = std::fopen(fileName.c_str(), "rb");
-    if (file == nullptr) {
+// Reads at most kMaxContentFileBytes of the file into `contents`. Returns false when the file
+// can't be opened; sets `cut` when there was more.
+bool readBoundedFile(const std::string& fileName, std::string& contents, bool& cut) {
+    ContentFile file(fileName);
+    if (!file.isOpen()) {
         return false;
     }
     contents.clear();
+    cut = false;
     char chunk[4096];
-    bool ok = true;
-    for (;;) {
-        const size_t got = std::fread(chunk, 1, sizeof chunk, file);
+    while (contents.size() < kMaxContentFileBytes) {
+        const size_t room = std::min(sizeof chunk, kMaxContentFileBytes - contents.size());
+        const size_t got = file.read(chunk, room);
+        if (got == 0) {
+            return true;
+        }
         contents.append(chunk, got);
-        if (got < sizeof chunk) {
-            ok = std::ferror(file) == 0;  // a directory opens but can't be read
-            break;
+    }
+    char next = 0;
+    if (file.read(&next, 1) == 1) {
+        cut = true;
+        if (!isTextSpace(next)) {
+            // The last word runs on past the limit: it ends where the reading ends.
+            while (!contents.empty() && !isTextSpace(contents.back())) {
+                contents.pop_back();
+            }
         }
     }
-    std::fclose(file);
-    return ok;
+    return true;
 }
 
 }  // namespace
@@ -107,10 +121,15 @@ bool contentFileName(const char* directory, const std::string& name, const char*
 
 bool readContentFile(const char* directory, const std::string& name, const char* extension,
                      std::string& fileName, std::string& contents) {
+    bool cut = false;
     if (!contentFileName(directory, name, extension, fileName) ||
-        !readWholeFile(fileName, contents)) {
+        !readBoundedFile(fileName, contents, cut)) {
         std::printf("Unable to open %s\n", fileName.c_str());
         return false;
+    }
+    if (cut) {
+        std::printf("%s: longer than %zu bytes; the rest is ignored.\n", fileName.c_str(),
+                    kMaxContentFileBytes);
     }
     return true;
 }

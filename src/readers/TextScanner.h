@@ -42,9 +42,18 @@ constexpr size_t kLongestFileName = 255;
 bool contentFileName(const char* directory, const std::string& name, const char* extension,
                      std::string& fileName);
 
-// Reads the content file "<directory><name><extension>" whole into `contents`, leaving its full
-// name in `fileName`. When it can't be opened or read, or its name would pass 255 characters
-// (a cut-off name could open some other file), writes "Unable to open <file name>" to standard
-// output and returns false.
+// The most of an entity or tile file that is read: a thousand times the game's own files. The
+// level reads each of its cells' tile files, 512 of them at every round.
+constexpr size_t kMaxContentFileBytes = 65536;
+
+// Reads the content file "<directory><name><extension>" into `contents`, leaving its full name
+// in `fileName`. When it can't be opened or read, is no regular file, or its name would pass
+// 255 characters (a cut-off name could open some other file), writes "Unable to open <file
+// name>" to standard output and returns false. A file longer than kMaxContentFileBytes is
+// reported ("<file name>: longer than 65536 bytes; the rest is ignored.") and read up to the
+// last whitespace within that size, so that no word or number is cut in two.
 bool readContentFile(const char* directory, const std::string& name, const char* extension,
                      std::string& fileName, std::string& contents);
+
+// Whitespace as the game's text files count it: space, tab, line ends, vertical tab, form feed.
+bool isTextSpace(char c);

@@ -15,10 +15,9 @@ Tile TileReader::getTile(const std::string& path) {
 
 Tile TileReader::readTile(std::string_view text, const std::string& fileName) {
     TextScanner in(text);
+    // An empty file has the empty word as its keyword, which no type has.
     std::string keyword;
-    if (!in.readWord(keyword)) {
-        return Tile();
-    }
+    in.readWord(keyword);
     int32_t numbers[3] = {0, 0, 0};
     bool whole = true;
     for (int32_t& n : numbers) {
@@ -34,7 +33,7 @@ Tile TileReader::readTile(std::string_view text, const std::string& fileName) {
     }
 
     if (whole) {
-        readBlocks(in, line, RectangleForm::Square, result);
+        readBlocks(in, line, RectangleForm::Square, result, fileName, recentFrames_);
     }
     return result;
 }

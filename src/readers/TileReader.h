@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "readers/BlockGrammar.h"
 #include "world/Tile.h"
 
 // Reads tile files: data/tiles/<name>.til, a header (the type keyword, x, y and the side)
@@ -17,8 +18,9 @@ public:
     Tile getTile(const std::string& path);
 
     // Builds the tile from a file's text; `fileName` is what messages name. An unknown type
-    // keyword is reported and leaves the type EMPTY, the rest being read as usual. A header
-    // cut short gives the numbers read so far (the rest 0) and no blocks.
+    // keyword is reported and leaves the type EMPTY, the rest being read as usual; an empty or
+    // blank file has the empty keyword. A header cut short gives the numbers read so far (the
+    // rest 0) and no blocks.
     Tile readTile(std::string_view text, const std::string& fileName);
 
     // Lets a level load its tiles through this reader.
@@ -26,4 +28,5 @@ public:
 
 private:
     std::string contents_;
+    RecentFrames recentFrames_;  // frames shared with the latest reading of the same file
 };

@@ -126,9 +126,9 @@ TEST(EntityReader, BlockGrammarCases) {
          "BLOCK \n0 0 8 8 0 0 5\nblock\n0 0 8 8 0 0 5\n ANIMATION\n1\n0 0 8 8\nEndBlock\n",
          {},
          0},
-        {"ENDBLOCK before any BLOCK adds nothing",
+        {"ENDBLOCK before any BLOCK adds the default block, animations read so far included",
          "ENDBLOCK\nANIMATION\n1\n0 0 8 8\nENDBLOCK\n",
-         {},
+         {99, 1},
          0},
     };
     for (const auto& c : cases) {
@@ -162,6 +162,29 @@ TEST(EntityReader, BlockGrammarCases) {
         "thing 0 0 64 32\nBLOCK\n0 0 8 8 0 0 5\nANIMATION\n1\n0 0 8 8\nENDBLOCK\nANIMATION\n1\n"
         "8 0 8 8\nENDBLOCK\n");
     EXPECT_EQ(twice.blocks[1].animations.size(), 2u);
+}
+
+// Before any BLOCK the pending block is a default sprite (destination 0, 0, 0, 0, frame rate
+// 18) at offset (0, 0): an ENDBLOCK there adds a copy of it, placed at the box's corner, with
+// the animations read until then.
+TEST(EntityReader, EndblockBeforeAnyBlockAddsTheDefaultBlock) {
+    std::string out;
+    const Entity e = readThing(
+        "thing 100 50 64 32\nANIMATION\n2\n0 0 8 8\n8 0 8 8\nENDBLOCK\n"
+        "BLOCK\n0 0 8 8 3 4 5\nENDBLOCK\n",
+        &out);
+    EXPECT_EQ(out, "");
+    ASSERT_EQ(e.blocks.size(), 2u);
+    const Block& early = e.blocks[0];
+    EXPECT_EQ(early.xOff, 0);
+    EXPECT_EQ(early.yOff, 0);
+    EXPECT_EQ(early.dst, (Rect{100, 50, 0, 0}));
+    EXPECT_EQ(early.frameRate, 18);
+    ASSERT_EQ(early.animations.size(), 1u);
+    EXPECT_EQ(early.animations[0].frames, (std::vector<Rect>{{0, 0, 8, 8}, {8, 0, 8, 8}}));
+    // The BLOCK that follows starts afresh.
+    EXPECT_EQ(e.blocks[1].dst, (Rect{103, 54, 8, 8}));
+    EXPECT_TRUE(e.blocks[1].animations.empty());
 }
 
 // Whatever a file holds, the reader stops, keeps what it completed and never misbehaves.

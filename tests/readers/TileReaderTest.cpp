@@ -71,6 +71,21 @@ TEST(TileReader, UnknownKeywordsAreReportedAndTheRestIsStillRead) {
     }
 }
 
+// An empty or blank file has the empty word as its type keyword, which is no type's: it is
+// reported like any unknown keyword, and the tile is the default one.
+TEST(TileReader, EmptyOrBlankFilesAreReportedAsAnUnknownType) {
+    for (const char* text : {"", " ", "\n\n", " \t\r\n \n"}) {
+        SCOPED_TRACE(testing::PrintToString(text));
+        std::string out;
+        const Tile t = readTileFile("square_0", text, &out);
+        EXPECT_EQ(out, "Unable to open data/tiles/square_0.til. TYPE \"\" unknown.\n");
+        EXPECT_EQ(t.type, EMPTY);
+        EXPECT_EQ(t.box, Rect{});
+        EXPECT_EQ(t.size, 0);
+        EXPECT_TRUE(t.blocks.empty());
+    }
+}
+
 TEST(TileReader, MissingFileIsReportedAndGivesTheDefaultTile) {
     TempDir dir;
     ScopedWorkingDir inside(dir.path());
@@ -98,7 +113,6 @@ TEST(TileReader, BadInputStopsTheReadingCleanly) {
         int32_t size;
         size_t blocks;
     } cases[] = {
-        {"empty file", "", EMPTY, 0, 0},
         {"keyword only", "SQUARE_0\n", SQUARE_0, 0, 0},
         {"side missing", "SQUARE_0 0 0\n", SQUARE_0, 0, 0},
         {"word among frames",
@@ -109,7 +123,7 @@ TEST(TileReader, BadInputStopsTheReadingCleanly) {
          "SQUARE_0 0 0 64\nBLOCK\n0 0 64 0 0 2\nANIMATION\n2000000000\n"
          "0 0 64\n64 0 64\n",
          SQUARE_0, 64, 0},
-        {"ENDBLOCK first", "SQUARE_0 0 0 64\nENDBLOCK\n", SQUARE_0, 64, 0},
+        {"ENDBLOCK first: the default block", "SQUARE_0 0 0 64\nENDBLOCK\n", SQUARE_0, 64, 1},
         {"garbage after a good block", std::string("SQUARE_0 0 0 64\n") + kBody + "\x01\x02\xff",
          SQUARE_0, 64, 1},
     };
