@@ -1,11 +1,10 @@
 #include "render/Graphics.h"
 
-#include <SDL_image.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "render/PictureFile.h"
 #include "render/Surfaces.h"
 #include "world/Entity.h"
 #include "world/Level.h"
@@ -48,7 +47,7 @@ Graphics::Graphics(int32_t width, int32_t height, int32_t tileSize)
     }
 
     // The icon must be set before the first video mode, or SDL 1.2 ignores it.
-    SDL_Surface* icon = IMG_Load("data/images/icon.png");
+    SDL_Surface* icon = loadPicture("data/images/icon.png");
     if (icon != nullptr) {
         surfaces::setIcon(icon);
         SDL_FreeSurface(icon);
@@ -152,7 +151,7 @@ void Graphics::registerImage(SDL_Surface** table, int32_t& counter, int32_t capa
         SDL_SetError("Image file name too long: data/images/%s%s.png", directory, path);
         std::printf("Unable to load bitmap: %s\n", SDL_GetError());
     } else {
-        loading = IMG_Load(fileName);
+        loading = loadPicture(fileName);
         if (loading == nullptr) {
             std::printf("Unable to load bitmap: %s\n", SDL_GetError());
         } else {

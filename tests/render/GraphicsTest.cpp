@@ -5,9 +5,11 @@
 #include <filesystem>
 #include <string>
 
+#include "BlankPng.h"
 #include "CapturedOutput.h"
 #include "ReleasingGraphics.h"
 #include "TestDirs.h"
+#include "UnblockingFifo.h"
 #include "render/Graphics.h"
 
 namespace {
@@ -166,6 +168,59 @@ TEST(Graphics, UnreadableImageIsReportedNotConverted) {
     EXPECT_EQ(out.rfind("Unable to load bitmap: ", 0), 0u) << out;
     EXPECT_EQ(s.surfaceIndex, 0);
     EXPECT_EQ(g.spriteSurfaces[0], nullptr);
+}
+
+// A picture's header is read before anything is decoded: pictures larger than 8,192 pixels a
+// side or 16,777,216 pixels in all, files that are no PNG pictures and files that are no regular
+// files are refused with the reason, and their slot stays empty.
+TEST(Graphics, PicturesAreCheckedBeforeTheyAreDecoded) {
+    TempDir dir;
+    copyFonts(dir);
+    const fs::path sprites = dir.path() / "data/images/sprites";
+    fs::create_directories(sprites);
+    const struct {
+        const char* name;
+        png_uint_32 width;
+        png_uint_32 height;
+        const char* reason;  // empty when the picture loads
+    } pictures[] = {
+        {"widest", 8192, 1, ""},
+        {"too_wide", 8193, 1, " is 8193 by 1 pixels, more than 8192 a side"},
+        {"too_high", 1, 8193, " is 1 by 8193 pixels, more than 8192 a side"},
+        {"too_many", 4097, 4096, " is 4097 by 4096 pixels, more than 16777216 in all"},
+    };
+    for (const auto& p : pictures) {
+        ASSERT_TRUE(writeBlankPng((sprites / (std::string(p.name) + ".png")).string(), p.width,
+                                  p.height, 1));
+    }
+    dir.write("data/images/sprites/bitmap.png", "BM and a picture of another kind");
+    UnblockingFifo fifo(sprites / "fifo.png");
+    ScopedWorkingDir inside(dir.path());
+
+    ReleasingGraphics g(768, 512, 64);
+    auto check = [&g](const std::string& name, const std::string& reason) {
+        SCOPED_TRACE(name);
+        Sprite s;
+        captureStdout();
+        g.registerSprite(&s, name.c_str());
+        const std::string out = capturedStdout();
+        const SDL_Surface* loaded = g.spriteSurfaces[s.surfaceIndex];
+        if (reason.empty()) {
+            EXPECT_EQ(out, "");
+            ASSERT_NE(loaded, nullptr);
+            EXPECT_EQ(loaded->w, 8192);
+        } else {
+            EXPECT_EQ(
+                out, "Unable to load bitmap: data/images/sprites/" + name + ".png" + reason + "\n");
+            EXPECT_EQ(loaded, nullptr);
+        }
+    };
+    for (const auto& p : pictures) {
+        check(p.name, p.reason);
+    }
+    check("bitmap", " is not a PNG picture");
+    check("fifo", " is not a regular file");
+    EXPECT_FALSE(fifo.hadToUnblock());
 }
 
 TEST(Graphics, NamesTooLongForTheFileNameAreReportedNotCutShort) {
