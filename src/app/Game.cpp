@@ -29,6 +29,13 @@ Sprite registeredSprite(Graphics& graphics, Sprite sprite, const char* name) {
     return sprite;
 }
 
+// The game's level: every cell the "empty" tile, then filled from the level file.
+Level filledLevel(LevelReader& reader, Graphics& graphics, const std::string& name) {
+    Level level(Game::kLevelRows, Game::kLevelColumns, TileReader());
+    reader.populateLevel(name, level, graphics);
+    return level;
+}
+
 // The welcome picture covers the whole screen.
 Sprite welcomePicture() {
     return Sprite(0, 0, Game::kScreenWidth, Game::kScreenHeight, 0, 0, Game::kScreenWidth,
@@ -43,17 +50,21 @@ Game::Game(std::string name)
       input(),
       graphics(kScreenWidth, kScreenHeight, kTileSize),
       physics{kScreenWidth, kScreenHeight, kTileSize},
+      drawingSwitchesSet_(switchDebugDrawingOff(graphics)),
       entityReader(),
       robot(loadRobot(entityReader, graphics)),
       paperSprite(registeredSprite(graphics, Sprite(), "paper")),
       welcomeSprite(registeredSprite(graphics, welcomePicture(), "welcomeScreen")),
       levelReader(),
-      level(kLevelRows, kLevelColumns, TileReader()),
-      editor(levelName) {
-    // The graphics context starts with debug drawing on; the game starts with both off.
+      level(filledLevel(levelReader, graphics, levelName)),
+      editor(levelName) {}
+
+// The graphics context starts with debug drawing on; the game starts with it and the outlines
+// off, before the scene is read.
+bool Game::switchDebugDrawingOff(Graphics& graphics) {
     graphics.debug = false;
     graphics.outlines = false;
-    levelReader.populateLevel(levelName, level, graphics);
+    return true;
 }
 
 bool Game::runFrame() {

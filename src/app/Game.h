@@ -16,8 +16,9 @@
 #include "world/Entity.h"
 #include "world/Level.h"
 
-// Everything the game owns, built in start-up order and torn down in reverse. SDL_main holds
-// one as a value; tests build their own and drive it frame by frame.
+// Everything the game owns, built in start-up order (the order of the members below) and torn
+// down in reverse. SDL_main holds one as a value; tests build their own and drive it frame by
+// frame.
 class Game {
 public:
     static constexpr int32_t kScreenWidth = 768;
@@ -41,12 +42,17 @@ public:
     Event_Handler input;
     Graphics graphics;
     Physics physics;
+
+private:
+    [[maybe_unused]] bool drawingSwitchesSet_;  // debug drawing and outlines turned off first
+
+public:
     EntityReader entityReader;
     Entity robot;
     Sprite paperSprite;    // background, tiled over the screen every frame (sprite slot 0)
     Sprite welcomeSprite;  // the full-screen welcome picture (sprite slot 1)
     LevelReader levelReader;
-    Level level;
+    Level level;        // built and filled from its level file
     TileEditor editor;  // the brush, the held tile, the undo history and saving the level
     float climbAccumulator = 0.0f;  // frames towards the next change of speed; never reset
 
@@ -82,6 +88,7 @@ public:
     void teardown();
 
 private:
+    static bool switchDebugDrawingOff(Graphics& graphics);
     void consoleCounter();
     void scanInput();
     void outlineToggle();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 #include "GameDriving.h"
 #include "SdlEvents.h"
 #include "Surfaces.h"
+#include "TestDirs.h"
 #include "app/Game.h"
 
 namespace {
@@ -246,5 +248,38 @@ TEST(GameStartUp, ReadsTheRobotAndFillsTheLevelWritingOneTypeLinePerCell) {
         EXPECT_EQ(b.dst.x, 128 + b.xOff);
         EXPECT_EQ(b.dst.y, 192 + b.yOff);
     }
+    game->graphics.release();
+}
+
+// Start-up reads the level before the editor's three tiles. With the "empty" tile's file gone,
+// each read of it is reported where it happens: once as the level is built, before each cell
+// that names it as the level is filled, then three times for the brush, the held tile and the
+// brush preview.
+TEST(GameStartUp, ReadsTheEditorsTilesAfterFillingTheLevel) {
+    TempDir dir;
+    std::filesystem::copy("data", dir.path() / "data", std::filesystem::copy_options::recursive);
+    std::filesystem::remove(dir.path() / "data/tiles/empty.til");
+    const std::vector<std::string> names = wordsOf("data/levels/level_0.lvl");
+    ASSERT_GE(names.size(), 512u);
+    ScopedWorkingDir inside(dir.path());
+
+    const std::string missing = "Unable to open data/tiles/empty.til";
+    std::vector<std::string> expected = {missing};
+    for (size_t cell = 0; cell < 512; ++cell) {
+        TileType type = EMPTY;
+        ASSERT_TRUE(tileTypeFromName(names[cell], type)) << names[cell];
+        if (type == EMPTY) {
+            expected.push_back(missing);
+        }
+        expected.push_back(std::to_string(type));
+    }
+    expected.insert(expected.end(), 3, missing);
+
+    captureStdout();
+    auto game = std::make_unique<Game>();
+    const std::string out = capturedStdout();
+    EXPECT_EQ(outputLines(out), expected);
+    EXPECT_FALSE(game->graphics.debug);
+    EXPECT_FALSE(game->graphics.outlines);
     game->graphics.release();
 }
