@@ -106,14 +106,18 @@ void BM_ScrollWithoutShift(benchmark::State& state) {
 }
 BENCHMARK(BM_ScrollWithoutShift);
 
-// A frame with a column shift: one tile file read per row, for the column coming back in.
+// A frame with a column shift: one tile file read per row, for the column coming back in, and
+// the allocations that costs.
 void BM_ScrollWithShift(benchmark::State& state) {
     long tileReads = 0;
     Level level = filledLevel(tileReads);
     tileReads = 0;
+    const long before = allocationCount();
     for (auto _ : state) {
         level.scroll(-64, 0);
     }
+    state.counters["allocations"] = benchmark::Counter(
+        static_cast<double>(allocationCount() - before), benchmark::Counter::kAvgIterations);
     state.counters["tile_reads"] =
         benchmark::Counter(static_cast<double>(tileReads), benchmark::Counter::kAvgIterations);
 }
