@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "HeldFrames.h"
 #include "readers/EntityReader.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -20,6 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     EntityReader reader;
     Entity e = reader.readEntity(std::string_view(reinterpret_cast<const char*>(data), size),
                                  "data/entities/fuzz.ent");
+    checkHeldFrames(e, size);
     e.setX(128);
     e.setY(192);
     for (uint32_t tick = 0; tick < 8; ++tick) {

@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the level file reader as the text of a level file. It fills a small
-// level from the game's shipped tile files and registers their images, as a restart would.
+// level from the game's shipped tile files and registers their images, then fills it again as a
+// restart would, which must leave every cell as the first fill did.
 #include <SDL.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
+#include <vector>
 
 #include "readers/LevelReader.h"
 #include "render/Graphics.h"
@@ -25,6 +27,28 @@ void forgetTileImages(Graphics& g) {
         }
     }
     g.tileCount = 0;
+}
+
+// What a fill gives a cell, which a second fill from the same text must give it again.
+bool sameCell(const Tile& a, const Tile& b) {
+    if (a.type != b.type || a.size != b.size || a.box != b.box ||
+        a.graphicIndex != b.graphicIndex || a.blocks.size() != b.blocks.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < a.blocks.size(); ++i) {
+        const Block& x = a.blocks[i];
+        const Block& y = b.blocks[i];
+        if (x.dst != y.dst || x.src != y.src || x.xOff != y.xOff || x.yOff != y.yOff ||
+            x.frameRate != y.frameRate || x.animations.size() != y.animations.size()) {
+            return false;
+        }
+        for (size_t n = 0; n < x.animations.size(); ++n) {
+            if (x.animations[n].frames != y.animations[n].frames) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -48,7 +72,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Level level(4, 16, TileReader());
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     reader.fillLevel(text, level, *graphics);
+    const std::vector<std::vector<Tile>> first = level.grid;
     reader.fillLevel(text, level, *graphics);
+    for (size_t r = 0; r < first.size(); ++r) {
+        for (size_t c = 0; c < first[r].size(); ++c) {
+            if (!sameCell(first[r][c], level.grid[r][c])) {
+                std::fprintf(stderr, "the second fill differs from the first at cell (%zu, %zu)\n",
+                             r, c);
+                std::abort();
+            }
+        }
+    }
     for (int i = 0; i < 9; ++i) {
         level.scroll(-8, 0);
     }

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # fuzz/run.sh <entity|tile|level> [seconds]
 # Builds the fuzz targets with clang, AddressSanitizer and UndefinedBehaviorSanitizer in
-# build-fuzz/, and fuzzes one reader (600 seconds unless told otherwise). The corpus grows in
-# build-fuzz/corpus/<reader>/; a failing input is written there as crash-* and should be kept
-# in fuzz/regressions/<reader>_reader_fuzz/ once fixed.
+# build-fuzz/, and fuzzes one reader (600 seconds unless told otherwise) with inputs up to 64 KB
+# from the start, the reader's dictionary and a 512 MB memory limit, as the smoke runs do. The
+# corpus grows in build-fuzz/corpus/<reader>/; a failing input is written there as crash-*,
+# oom-* or timeout-* and should be kept in fuzz/regressions/<reader>_reader_fuzz/ once fixed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 which=${1:?usage: fuzz/run.sh <entity|tile|level> [seconds]}
@@ -21,5 +22,6 @@ cp -n fuzz/seeds/"$target"/* "$corpus"/ 2>/dev/null || true
 export SDL_VIDEODRIVER=dummy
 export ASAN_OPTIONS=detect_leaks=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/sanitizer/lsan.supp:print_suppressions=0
-exec build-fuzz/fuzz/"$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+exec build-fuzz/fuzz/"$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=512 \
+    -max_len=65536 -len_control=0 -dict=fuzz/dictionaries/"$target".dict \
     -print_final_stats=1 -artifact_prefix="$corpus/" "$corpus"
