@@ -6,9 +6,9 @@
 # then, the messages it wrote besides the type lines, and the exit code that Escape gave.
 # Targets: "Ready!" within a second and a peak under 64 MB for every case.
 #
-# The game runs under an address-space cap (LIMIT_MB, 4096 unless set), so that a build that
-# still multiplies memory fails with bad_alloc instead of taking the machine's memory, and is
-# given WAIT seconds (60 unless set) to get ready.
+# The game runs under an address-space cap (LIMIT_MB, 4096 unless set; 0 for none, as a
+# sanitizer build needs), so that a build that still multiplies memory fails with bad_alloc
+# instead of taking the machine's memory, and is given WAIT seconds (60 unless set) to get ready.
 #
 # Cases: shipped (no change), tile_32k, empty_8k, empty_endblocks_5k, square_900k,
 # every_tile_at_limits, tile_dev_zero, level_dev_zero, level_fifo, level_100mb, picture_16000
@@ -103,7 +103,8 @@ for name in "${cases[@]}"; do
 
     out="$scratch/stdout"
     start=$(date +%s.%N)
-    (cd "$scratch" && ulimit -v $((LIMIT_MB * 1024)) && exec "$GAME") >"$out" 2>"$scratch/stderr" &
+    (cd "$scratch" && { [ "$LIMIT_MB" = 0 ] || ulimit -v $((LIMIT_MB * 1024)); } && exec "$GAME") \
+        >"$out" 2>"$scratch/stderr" &
     GAME_PID=$!
     ready="-"
     peak="-"
