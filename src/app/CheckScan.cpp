@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -175,7 +176,8 @@ TileScan scanTile(std::string_view text) {
     return scan;
 }
 
-bool readFile(const std::string& fileName, std::string& contents, std::string& why) {
+bool readFile(const std::string& fileName, size_t maxBytes, std::string& contents,
+              std::string& why) {
     struct stat info {};
     if (stat(fileName.c_str(), &info) != 0) {
         why = std::strerror(errno);
@@ -192,10 +194,11 @@ bool readFile(const std::string& fileName, std::string& contents, std::string& w
     }
     contents.clear();
     char chunk[4096];
-    for (;;) {
-        const size_t got = std::fread(chunk, 1, sizeof chunk, file);
+    while (contents.size() < maxBytes) {
+        const size_t room = std::min(sizeof chunk, maxBytes - contents.size());
+        const size_t got = std::fread(chunk, 1, room, file);
         contents.append(chunk, got);
-        if (got < sizeof chunk) {
+        if (got < room) {
             break;
         }
     }
@@ -206,11 +209,6 @@ bool readFile(const std::string& fileName, std::string& contents, std::string& w
         return false;
     }
     return true;
-}
-
-bool mayBlock(const std::string& fileName) {
-    struct stat info {};
-    return stat(fileName.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode);
 }
 
 }  // namespace level_check

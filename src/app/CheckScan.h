@@ -3,6 +3,7 @@
 // can be shown where an editor finds it. What the files mean is left to the game's readers.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -70,11 +71,9 @@ struct TileScan {
 
 TileScan scanTile(std::string_view text);
 
-// Reads a content file whole, if it is a regular file. Returns false and says why in `why`.
-bool readFile(const std::string& fileName, std::string& contents, std::string& why);
-
-// Whether the file exists but is no regular file nor a directory: a FIFO, a device or a
-// socket, which a reader opening it could wait on for ever.
-bool mayBlock(const std::string& fileName);
+// Reads a content file, if it is a regular file, up to `maxBytes` of it: as much as the game's
+// readers ever take. Returns false and says why in `why`.
+bool readFile(const std::string& fileName, size_t maxBytes, std::string& contents,
+              std::string& why);
 
 }  // namespace level_check

@@ -14,6 +14,7 @@
 #include "app/Flight.h"
 #include "readers/EntityReader.h"
 #include "readers/LevelReader.h"
+#include "readers/TextScanner.h"
 #include "readers/TileReader.h"
 #include "world/TileType.h"
 
@@ -102,24 +103,18 @@ public:
         }
         checkWords();
         checkTileFiles();
-        if (blocking_) {
-            add(report_.levelFile, nullptr,
-                "not read as the game reads it, nor flown: the game would wait for ever on a "
-                "tile file that is no regular file");
-        } else {
-            std::string readersSaid;
-            {
-                CapturedStdout captured;
-                readAsTheGameDoes();
-                const bool robotRead = readRobot();
-                checkPictures();
-                if (robotRead) {
-                    fly();
-                }
-                readersSaid = captured.finish();
+        std::string readersSaid;
+        {
+            CapturedStdout captured;
+            readAsTheGameDoes();
+            const bool robotRead = readRobot();
+            checkPictures();
+            if (robotRead) {
+                fly();
             }
-            addWhatTheReadersSaid(readersSaid);
+            readersSaid = captured.finish();
         }
+        addWhatTheReadersSaid(readersSaid);
 
         // A cell touched by several problems is marked once.
         std::vector<Cell>& cells = report_.problemCells;
@@ -161,7 +156,7 @@ private:
     bool readLevelWords() {
         std::string text;
         std::string why;
-        if (!readFile(report_.levelFile, text, why)) {
+        if (!readFile(report_.levelFile, kMaxLevelFileBytes, text, why)) {
             add(report_.levelFile, nullptr, "can't be opened (" + why + ")");
             return false;
         }
@@ -253,7 +248,7 @@ private:
     bool readRobot() {
         std::string text;
         std::string why;
-        if (!readFile(kRobotFile, text, why)) {
+        if (!readFile(kRobotFile, kMaxContentFileBytes, text, why)) {
             add(kRobotFile, nullptr, "can't be opened (" + why + "): there is no robot to fly");
             return false;
         }
@@ -284,11 +279,10 @@ private:
         const size_t problemsBefore = report_.problems.size();
         std::string text;
         std::string why;
-        if (!readFile(file, text, why)) {
+        if (!readFile(file, kMaxContentFileBytes, text, why)) {
             add(report_.levelFile, &firstUse,
                 file + " can't be opened (" + why + "): its cells get an empty tile of side 0");
             markCellsOf(name);
-            blocking_ = blocking_ || mayBlock(file);
             return;
         }
         const TileScan scan = scanTile(text);
@@ -523,7 +517,6 @@ private:
     std::vector<TileType> slotTypes_;  // the picture slots the game would fill, in order
     std::vector<std::string> slotNames_;
     std::vector<std::pair<std::string, TileScan>> framesToCheck_;
-    bool blocking_ = false;  // a tile file the game's reader would wait on for ever
 };
 
 }  // namespace

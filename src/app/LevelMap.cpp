@@ -1,7 +1,6 @@
 #include "app/LevelMap.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cstring>
@@ -9,6 +8,7 @@
 #include "app/CheckScan.h"
 #include "app/LevelCheck.h"
 #include "png/PngWriter.h"
+#include "render/PictureFile.h"
 #include "world/Tile.h"
 
 namespace level_check {
@@ -190,13 +190,9 @@ void Image::fill(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
 
 bool loadImage(const std::string& path, Image& image, std::string& why) {
     image = Image();
-    if (mayBlock(path)) {
-        why = "not a regular file";  // SDL_image would wait on it for ever
-        return false;
-    }
-    SDL_Surface* surface = IMG_Load(path.c_str());
+    SDL_Surface* surface = loadPicture(path.c_str());
     if (surface == nullptr) {
-        why = IMG_GetError();
+        why = SDL_GetError();
         return false;
     }
     if (SDL_MUSTLOCK(surface)) {

@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "BlankPng.h"
 #include "PngFile.h"
 #include "TestDirs.h"
 #include "app/LevelCheck.h"
@@ -279,7 +280,6 @@ INSTANTIATE_TEST_SUITE_P(
                             ": data/tiles/wall_90.til can't be opened (a directory, not a file)";
                  },
                  {{6, 10}}},
-        // The game's reader would wait on a FIFO for ever: the level is neither read nor flown.
         FileCase{"a FIFO for a tile file",
                  [](Content& c) {
                      c.grid[6][10] = "wall_90";
@@ -348,8 +348,8 @@ INSTANTIATE_TEST_SUITE_P(
                  [](Content& c) { c.putFifo("data/images/tiles/square_0.png"); },
                  [](const Grid&) {
                      return kLevel +
-                            "1:1: picture data/images/tiles/square_0.png doesn't load (not a "
-                            "regular file)";
+                            "1:1: picture data/images/tiles/square_0.png doesn't load "
+                            "(data/images/tiles/square_0.png is not a regular file)";
                  },
                  {{7, 7}}},
         FileCase{"a picture that is no picture",
@@ -358,6 +358,41 @@ INSTANTIATE_TEST_SUITE_P(
                      return kLevel + "1:1: picture data/images/tiles/square_0.png doesn't load (";
                  },
                  {{0, 63}}},
+        // Refused from its header, before anything is decoded.
+        FileCase{"a picture too large to decode",
+                 [](Content& c) {
+                     ASSERT_TRUE(writeBlankPng(
+                         (c.dir.path() / "data/images/tiles/square_0.png").string(), 9000, 64));
+                 },
+                 [](const Grid&) {
+                     return kLevel +
+                            "1:1: picture data/images/tiles/square_0.png doesn't load "
+                            "(data/images/tiles/square_0.png is 9000 by 64 pixels, more than "
+                            "8192 a side)";
+                 },
+                 {{0, 0}}},
+        // What the game's readers refuse as too large is passed on as they say it.
+        FileCase{"a tile file with more blocks than the readers keep",
+                 [](Content& c) {
+                     std::string blocks;
+                     for (int i = 0; i < 70; ++i) {
+                         blocks += "BLOCK\n0 0 64 0 0 1\nENDBLOCK\n";
+                     }
+                     c.replaceInFile("data/tiles/square_0.til", "BLOCK\n", blocks + "BLOCK\n");
+                 },
+                 [](const Grid&) {
+                     return kSquare + " more than 64 blocks; the rest is ignored.";
+                 },
+                 {}},
+        FileCase{"a tile file longer than the readers read",
+                 [](Content& c) {
+                     c.replaceInFile("data/tiles/square_0.til", "ENDBLOCK",
+                                     "ENDBLOCK" + std::string(70000, '\n'));
+                 },
+                 [](const Grid&) {
+                     return kSquare + " longer than 65536 bytes; the rest is ignored.";
+                 },
+                 {}},
         // 500 words: the last is the 52nd of the bottom row.
         FileCase{"too few words",
                  [](Content& c) { c.grid.back().resize(500 - 7 * 64); },
@@ -391,19 +426,41 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-// The game's reader would wait for ever on a tile file that is a FIFO, so the checker neither
-// reads the level as the game does nor flies it, and says so.
-TEST(LevelCheck, ALevelWithAFifoForATileFileIsNeitherReadNorFlown) {
+// The game's readers refuse a tile file that is a FIFO at once, as a file they can't open, so
+// the checker reads the level as the game does and flies it, without waiting on the FIFO.
+TEST(LevelCheck, ALevelWithAFifoForATileFileIsStillReadAndFlown) {
     Content content;
     content.grid[6][10] = "wall_90";
     content.putFifo("data/tiles/wall_90.til");
     const Report report = content.check();
-    EXPECT_FALSE(report.flown);
-    EXPECT_EQ(report.level, nullptr);
+    EXPECT_TRUE(report.flown);
+    EXPECT_NE(report.level, nullptr);
+    EXPECT_TRUE(hasLineStartingWith(linesOf(report),
+                                    kLevel + whereIs(content.grid, 6, 10) +
+                                        ": data/tiles/wall_90.til can't be opened (not a "
+                                        "regular file)"));
+    EXPECT_TRUE(isMarked(report, 6, 10));
+    EXPECT_EQ(level_check::exitCode(report), level_check::kFileProblems);
+}
+
+// A level file is read no further than the game's reader reads it, however long it is: its
+// words past the last cell are reported all the same.
+TEST(LevelCheck, AHugeLevelFileIsReadOnlyAsFarAsTheGameReadsIt) {
+    Content content;
+    content.check();  // writes the level
+    const fs::path level = content.dir.path() / "data/levels/t.lvl";
+    {
+        std::ofstream out(level, std::ios::app);
+        out << "empty\n";
+    }
+    fs::resize_file(level, uintmax_t{1} << 34);  // 16 GiB, sparse
+    ScopedWorkingDir inside(content.dir.path());
+    const Report report = level_check::check("t", kPlainStart);
     EXPECT_TRUE(hasLineStartingWith(
         linesOf(report),
-        kLevel.substr(0, kLevel.size() - 1) + ": not read as the game reads it, nor flown"));
-    EXPECT_EQ(level_check::exitCode(report), level_check::kFileProblems);
+        kLevel + "9:1: the level has 512 cells: this word and the rest of the file are never "
+                 "read"));
+    EXPECT_TRUE(report.flown);
 }
 
 TEST(LevelCheck, AMissingLevelIsReportedAndNotFlown) {
