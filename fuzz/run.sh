@@ -20,7 +20,8 @@ corpus=build-fuzz/corpus/$which
 mkdir -p "$corpus"
 cp -n fuzz/seeds/"$target"/* "$corpus"/ 2>/dev/null || true
 export SDL_VIDEODRIVER=dummy
-export ASAN_OPTIONS=detect_leaks=1
+# A smaller quarantine than ASan's 256 MB leaves the memory limit to what the readers hold.
+export ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=64
 export LSAN_OPTIONS=suppressions=$PWD/tests/sanitizer/lsan.supp:print_suppressions=0
 exec build-fuzz/fuzz/"$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=512 \
     -max_len=65536 -len_control=0 -dict=fuzz/dictionaries/"$target".dict \

@@ -7,7 +7,8 @@
 # a file which multiplies its size in memory fails.
 set -euo pipefail
 fuzzer=$1 seeds=$2 regressions=$3 dictionary=$4 seconds=${5:-12}
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
+# A smaller quarantine than ASan's 256 MB leaves the memory limit to what the readers hold.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:quarantine_size_mb=64}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$(dirname "$0")/../tests/sanitizer/lsan.supp:print_suppressions=0}
 limits=(-rss_limit_mb=512 -timeout=10)
 
