@@ -7,19 +7,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "readers/TextScanner.h"
+
 namespace level_check {
-
-namespace {
-
-bool isSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-}  // namespace
 
 Located LocatedScanner::here() const {
     Located at;
@@ -41,7 +31,7 @@ void LocatedScanner::advanceTo(size_t pos) {
 
 void LocatedScanner::skipSpace() {
     size_t pos = pos_;
-    while (pos < text_.size() && isSpace(text_[pos])) {
+    while (pos < text_.size() && isTextSpace(text_[pos])) {
         ++pos;
     }
     advanceTo(pos);
@@ -53,7 +43,7 @@ bool LocatedScanner::readWord(Located& word) {
         return false;
     }
     size_t end = pos_;
-    while (end < text_.size() && !isSpace(text_[end])) {
+    while (end < text_.size() && !isTextSpace(text_[end])) {
         ++end;
     }
     Located found = here();
@@ -67,33 +57,18 @@ bool LocatedScanner::readInt(int32_t& value, Located& at) {
     skipSpace();
     at = here();
     size_t wordEnd = pos_;
-    while (wordEnd < text_.size() && !isSpace(text_[wordEnd])) {
+    while (wordEnd < text_.size() && !isTextSpace(text_[wordEnd])) {
         ++wordEnd;
     }
     at.text.assign(text_.substr(pos_, wordEnd - pos_));
 
-    size_t end = pos_;
-    bool negative = false;
-    if (end < text_.size() && (text_[end] == '-' || text_[end] == '+')) {
-        negative = text_[end] == '-';
-        ++end;
-    }
-    if (end >= text_.size() || !isDigit(text_[end])) {
+    // The game's own number reading: it stops at the first character that can't continue it.
+    const size_t end = numberEnd(text_, pos_, value);
+    if (end == pos_) {
         return false;
     }
-    int64_t magnitude = 0;
-    const int64_t limit = negative ? 2147483648LL : 2147483647LL;
-    while (end < text_.size() && isDigit(text_[end])) {
-        magnitude = magnitude * 10 + (text_[end] - '0');
-        if (magnitude > limit) {
-            return false;
-        }
-        ++end;
-    }
-    // Like the game, a number stops at the first character that can't continue it.
     at.text.assign(text_.substr(pos_, end - pos_));
     advanceTo(end);
-    value = static_cast<int32_t>(negative ? -magnitude : magnitude);
     return true;
 }
 

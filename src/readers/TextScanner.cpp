@@ -38,27 +38,35 @@ bool TextScanner::readWord(std::string& word) {
 
 bool TextScanner::readInt(int32_t& value) {
     skipSpace();
-    size_t at = pos_;
+    const size_t end = numberEnd(text_, pos_, value);
+    if (end == pos_) {
+        return false;
+    }
+    pos_ = end;
+    return true;
+}
+
+size_t numberEnd(std::string_view text, size_t pos, int32_t& value) {
+    size_t at = pos;
     bool negative = false;
-    if (at < text_.size() && (text_[at] == '-' || text_[at] == '+')) {
-        negative = text_[at] == '-';
+    if (at < text.size() && (text[at] == '-' || text[at] == '+')) {
+        negative = text[at] == '-';
         ++at;
     }
-    if (at >= text_.size() || !isDigit(text_[at])) {
-        return false;
+    if (at >= text.size() || !isDigit(text[at])) {
+        return pos;
     }
     int64_t magnitude = 0;
     const int64_t limit = negative ? 2147483648LL : 2147483647LL;
-    while (at < text_.size() && isDigit(text_[at])) {
-        magnitude = magnitude * 10 + (text_[at] - '0');
+    while (at < text.size() && isDigit(text[at])) {
+        magnitude = magnitude * 10 + (text[at] - '0');
         if (magnitude > limit) {
-            return false;  // a number that doesn't fit is as unreadable as a word
+            return pos;  // a number that doesn't fit is as unreadable as a word
         }
         ++at;
     }
-    pos_ = at;
     value = static_cast<int32_t>(negative ? -magnitude : magnitude);
-    return true;
+    return at;
 }
 
 bool TextScanner::readLine(std::string& line) {

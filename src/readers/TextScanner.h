@@ -57,3 +57,8 @@ bool readContentFile(const char* directory, const std::string& name, const char*
 
 // Whitespace as the game's text files count it: space, tab, line ends, vertical tab, form feed.
 bool isTextSpace(char c);
+
+// Reads an optionally signed decimal number of 32 bits starting exactly at `pos` and returns
+// where it ends: at the first character that can't continue it. When there is no such number
+// there (no digit, or one beyond 32 bits), returns `pos` and leaves `value` alone.
+size_t numberEnd(std::string_view text, size_t pos, int32_t& value);
