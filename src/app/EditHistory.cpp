@@ -33,24 +33,21 @@ void EditHistory::closeStep() {
 }
 
 Step EditHistory::undo() {
-    closeStep();
-    if (undo_.empty()) {
-        return {};
-    }
-    Step step = std::move(undo_.back());
-    undo_.pop_back();
-    redo_.push_back(step);
-    return step;
+    return moveLast(undo_, redo_);
 }
 
 Step EditHistory::redo() {
+    return moveLast(redo_, undo_);
+}
+
+Step EditHistory::moveLast(std::deque<Step>& from, std::deque<Step>& to) {
     closeStep();
-    if (redo_.empty()) {
+    if (from.empty()) {
         return {};
     }
-    Step step = std::move(redo_.back());
-    redo_.pop_back();
-    undo_.push_back(step);
+    Step step = std::move(from.back());
+    from.pop_back();
+    to.push_back(step);
     return step;
 }
 

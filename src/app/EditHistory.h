@@ -58,6 +58,9 @@ public:
     size_t redoSteps() const { return redo_.size(); }
 
 private:
+    // Takes the last step of `from` onto `to` and returns it; nothing when `from` is empty.
+    Step moveLast(std::deque<Step>& from, std::deque<Step>& to);
+
     Step open_;
     std::deque<Step> undo_;
     std::deque<Step> redo_;

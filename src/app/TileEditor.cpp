@@ -132,35 +132,29 @@ void TileEditor::save(const Level& level) {
 }
 
 void TileEditor::undo(Level& level) {
-    if (heldTile.type != EMPTY) {
-        say("Drop the tile you hold before undoing", false);
-        return;
-    }
-    const editor::Step step = history.undo();
-    if (step.empty() || !hasCells(level)) {
-        say("Nothing to undo", false);
-        return;
-    }
-    for (const editor::CellChange& change : step) {
-        restore(level, change.row, change.column, change.before);
-    }
-    say("Undone", false);
+    replay(level, true);
 }
 
 void TileEditor::redo(Level& level) {
+    replay(level, false);
+}
+
+void TileEditor::replay(Level& level, bool back) {
     if (heldTile.type != EMPTY) {
-        say("Drop the tile you hold before redoing", false);
+        say(back ? "Drop the tile you hold before undoing"
+                 : "Drop the tile you hold before redoing",
+            false);
         return;
     }
-    const editor::Step step = history.redo();
+    const editor::Step step = back ? history.undo() : history.redo();
     if (step.empty() || !hasCells(level)) {
-        say("Nothing to redo", false);
+        say(back ? "Nothing to undo" : "Nothing to redo", false);
         return;
     }
     for (const editor::CellChange& change : step) {
-        restore(level, change.row, change.column, change.after);
+        restore(level, change.row, change.column, back ? change.before : change.after);
     }
-    say("Redone", false);
+    say(back ? "Undone" : "Redone", false);
 }
 
 void TileEditor::say(const std::string& text, bool onConsole) {

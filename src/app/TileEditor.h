@@ -85,6 +85,8 @@ private:
 
     // Gives a changed cell of the history its content again.
     void restore(Level& level, int32_t row, int32_t ownColumn, editor::CellContent content);
+    // Undo (`back`) or redo: puts the cells of the step back as they were before or after it.
+    void replay(Level& level, bool back);
 
     void keyCommands(const MouseAndKeyboard& keys, Level& level);
 
