@@ -2,14 +2,6 @@
 
 #include <vector>
 
-#ifdef __EMSCRIPTEN__
-
-// The browser's SDL has no event filter; it keeps its events in a list of its own, which holds
-// thousands.
-void coalesceMouseMotion() {}
-
-#else
-
 // Only the queue is looked at: SDL allows its queue calls from any thread, and a filter may be
 // called from SDL's event thread.
 int SDLCALL dropMotionWhileOneWaits(const SDL_Event* event) {
@@ -39,5 +31,3 @@ void coalesceMouseMotion() {
         SDL_PeepEvents(waiting.data(), static_cast<int>(waiting.size()), SDL_ADDEVENT, 0);
     }
 }
-
-#endif
