@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "app/LevelCheck.h"
+#include "checker/LevelMap.h"
 
 namespace {
 

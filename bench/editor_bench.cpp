@@ -9,7 +9,7 @@
 #include "AllocationCounter.h"
 #include "BenchSupport.h"
 #include "app/Console.h"
-#include "app/TileEditor.h"
+#include "editor/TileEditor.h"
 #include "readers/LevelReader.h"
 #include "readers/TileReader.h"
 #include "render/Graphics.h"
@@ -29,7 +29,7 @@ enum Action { kIdle, kPaint, kErase, kCopy };
 void BM_EditorFrame(benchmark::State& state, Action action) {
     QuietStdout quiet;
     Level level(8, 64, TileReader());
-    LevelReader().populateLevel("level_0", level, graphics());
+    LevelReader().populateLevel("level_0", level, tileImagesFrom(graphics()));
     TileEditor editor;
     editor.brush = editor.tileReader.getTile("square_0");
     MouseAndKeyboard keys;

@@ -7,7 +7,7 @@
 
 #include "AllocationCounter.h"
 #include "BenchSupport.h"
-#include "app/Flight.h"
+#include "flight/Flight.h"
 #include "readers/EntityReader.h"
 #include "readers/LevelReader.h"
 #include "readers/TileReader.h"
@@ -28,7 +28,7 @@ Graphics& graphics() {
 Level shippedLevel() {
     QuietStdout quiet;
     Level level(8, 64, TileReader());
-    LevelReader().populateLevel("level_0", level, graphics());
+    LevelReader().populateLevel("level_0", level, tileImagesFrom(graphics()));
     return level;
 }
 

@@ -47,9 +47,9 @@ void BM_PopulateLevel(benchmark::State& state) {
     QuietStdout quiet;
     Level level(kRows, kColumns, TileReader());
     LevelReader reader;
-    reader.populateLevel("level_0", level, g);  // the first fill loads the images
+    reader.populateLevel("level_0", level, tileImagesFrom(g));  // the first fill loads the images
     for (auto _ : state) {
-        reader.populateLevel("level_0", level, g);
+        reader.populateLevel("level_0", level, tileImagesFrom(g));
         benchmark::DoNotOptimize(level.grid[7][63].type);
     }
 }
@@ -85,7 +85,7 @@ Level filledLevel(long& tileReads) {
         return files.getTile(name);
     });
     LevelReader reader;
-    reader.populateLevel("level_0", level, graphics());
+    reader.populateLevel("level_0", level, tileImagesFrom(graphics()));
     return level;
 }
 

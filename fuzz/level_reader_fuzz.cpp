@@ -71,9 +71,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     LevelReader reader;
     Level level(4, 16, TileReader());
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    reader.fillLevel(text, level, *graphics);
+    reader.fillLevel(text, level, tileImagesFrom(*graphics));
     const std::vector<std::vector<Tile>> first = level.grid;
-    reader.fillLevel(text, level, *graphics);
+    reader.fillLevel(text, level, tileImagesFrom(*graphics));
     for (size_t r = 0; r < first.size(); ++r) {
         for (size_t c = 0; c < first[r].size(); ++c) {
             if (!sameCell(first[r][c], level.grid[r][c])) {

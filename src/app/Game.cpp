@@ -4,8 +4,6 @@
 #include <iostream>
 #include <utility>
 
-#include "app/CheckCommand.h"
-#include "app/CommandLine.h"
 #include "world/Wrapping.h"
 
 namespace {
@@ -32,7 +30,7 @@ Sprite registeredSprite(Graphics& graphics, Sprite sprite, const char* name) {
 // The game's level: every cell the "empty" tile, then filled from the level file.
 Level filledLevel(LevelReader& reader, Graphics& graphics, const std::string& name) {
     Level level(Game::kLevelRows, Game::kLevelColumns, TileReader());
-    reader.populateLevel(name, level, graphics);
+    reader.populateLevel(name, level, tileImagesFrom(graphics));
     return level;
 }
 
@@ -182,7 +180,7 @@ void Game::restartSequence() {
     robot.setY(flight::kStartY);
     // Reads the level file again, which drops every edit not saved and puts each tile back
     // where it starts; the edits of the last round can no longer be undone.
-    levelReader.populateLevel(levelName, level, graphics);
+    levelReader.populateLevel(levelName, level, tileImagesFrom(graphics));
     editor.beginRound();
     // Freshly read tiles would show nothing before their first step, which follows their first
     // draw; the countdown shows the new round's cave, so each shows its first frame at once.
@@ -240,27 +238,4 @@ bool Game::joystickButton(int button) const {
 
 bool Game::startPressed() const {
     return input.keyboard.pressed(KEY_RETURN) || joystickButton(kStartButton);
-}
-
-int SDL_main(int argc, char* argv[]) {
-    const cli::Options options = cli::parse(argc, argv);
-    if (options.action == cli::Action::Check) {
-        return runCheckCommand(options, std::cout, std::cerr);
-    }
-    if (options.action != cli::Action::Play) {
-        return cli::answer(options, std::cout, std::cerr);
-    }
-
-    std::cout << "Loading. . . ";
-    Game game(options.level);
-    std::cout << "Ready!" << std::flush;
-
-    while (!game.quitRequested()) {
-        if (!game.runFrame()) {
-            break;
-        }
-    }
-
-    game.teardown();
-    return 0;
 }

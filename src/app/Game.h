@@ -6,8 +6,8 @@
 #include <string>
 
 #include "app/Console.h"
-#include "app/Flight.h"
-#include "app/TileEditor.h"
+#include "editor/TileEditor.h"
+#include "flight/Flight.h"
 #include "input/EventHandler.h"
 #include "physics/Physics.h"
 #include "readers/EntityReader.h"
@@ -15,19 +15,20 @@
 #include "render/Graphics.h"
 #include "world/Entity.h"
 #include "world/Level.h"
+#include "world/Playfield.h"
 
 // Everything the game owns, built in start-up order (the order of the members below) and torn
 // down in reverse. SDL_main holds one as a value; tests build their own and drive it frame by
 // frame.
 class Game {
 public:
-    static constexpr int32_t kScreenWidth = 768;
-    static constexpr int32_t kScreenHeight = 512;
-    static constexpr int32_t kTileSize = 64;
+    static constexpr int32_t kScreenWidth = playfield::kScreenWidth;
+    static constexpr int32_t kScreenHeight = playfield::kScreenHeight;
+    static constexpr int32_t kTileSize = playfield::kTileSize;
     static constexpr uint32_t kFrameSleepMs = 6;
     static constexpr uint32_t kToggleSleepMs = 200;
-    static constexpr int32_t kLevelRows = 8;
-    static constexpr int32_t kLevelColumns = 64;
+    static constexpr int32_t kLevelRows = playfield::kLevelRows;
+    static constexpr int32_t kLevelColumns = playfield::kLevelColumns;
     static constexpr uint32_t kCountdownStepMs = 1000;
 
     // Every pause of the game goes through here: the frame's sleep, the toggles' and the
@@ -102,7 +103,3 @@ private:
     bool joystickButton(int button) const;
     bool startPressed() const;
 };
-
-// The whole application: the command line, then start-up, the frame loop and teardown.
-// Returns the exit code.
-int SDL_main(int argc, char* argv[]);

@@ -8,15 +8,17 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/Flight.h"
+#include "flight/Flight.h"
 #include "physics/Physics.h"
 #include "world/Entity.h"
 #include "world/Level.h"
+#include "world/Playfield.h"
 
 namespace pilot {
 
-// One loop of the game's level: 64 columns of 64 pixels, 8 pixels a frame.
-constexpr int32_t kFramesPerLoop = 64 * 64 / 8;
+// One loop of the game's level: its columns of tiles, 8 pixels a frame.
+constexpr int32_t kFramesPerLoop =
+    playfield::kLevelColumns * playfield::kTileSize / -flight::kScrollPerFrame;
 
 // The first frames start from one robot at rest, so the flights have yet to spread out; the
 // narrowest point is looked for after them.

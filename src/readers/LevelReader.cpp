@@ -5,7 +5,6 @@
 
 #include "readers/ContentFile.h"
 #include "readers/TextScanner.h"
-#include "render/Graphics.h"
 
 namespace {
 
@@ -116,17 +115,7 @@ void fillCells(Words& words, TileReader& reader, Level& level, const TileImages&
     level.firstColumn = 0;
 }
 
-TileImages registeredWith(Graphics& graphics) {
-    return [&graphics](Tile& tile, const std::string& name, Level& level) {
-        graphics.registerTile(&tile, name.c_str(), &level);
-    };
-}
-
 }  // namespace
-
-void LevelReader::populateLevel(const std::string& path, Level& level, Graphics& graphics) {
-    populateLevel(path, level, registeredWith(graphics));
-}
 
 void LevelReader::populateLevel(const std::string& path, Level& level, const TileImages& images) {
     std::string fileName;
@@ -141,10 +130,6 @@ void LevelReader::populateLevel(const std::string& path, Level& level, const Til
     }
     FileWords words(file, fileName);
     fillCells(words, reader, level, images);
-}
-
-void LevelReader::fillLevel(std::string_view text, Level& level, Graphics& graphics) {
-    fillLevel(text, level, registeredWith(graphics));
 }
 
 void LevelReader::fillLevel(std::string_view text, Level& level, const TileImages& images) {

@@ -8,16 +8,9 @@
 #include "readers/TileReader.h"
 #include "world/Level.h"
 
-class Graphics;
-
 // Where levels live: data/levels/<name>.lvl, relative to the working directory.
 constexpr char kLevelDirectory[] = "data/levels/";
 constexpr char kLevelExtension[] = ".lvl";
-
-// Gives a tile just read for a cell its picture, before the tile goes into the level. The game
-// registers it with the graphics context; the level checker, which opens no window, reads the
-// level the same way without pictures.
-using TileImages = std::function<void(Tile& tile, const std::string& name, Level& level)>;
 
 // The most of a level file that is read: some 270 times the game's own level file.
 constexpr size_t kMaxLevelFileBytes = 1 << 20;
@@ -33,13 +26,11 @@ public:
     // level as it was. The file is read only as far as the cells need, and never past
     // kMaxLevelFileBytes: reaching that size first is reported, and the cells left repeat the
     // last word read, as at the end of a file.
-    void populateLevel(const std::string& path, Level& level, Graphics& graphics);
     void populateLevel(const std::string& path, Level& level, const TileImages& images);
 
     // Fills the level from a level file's text. A word that is no tile name repeats the last
     // named tile (the default EMPTY tile before any); when the words run out, every remaining
     // cell repeats the last word; words beyond the last cell are never read. The grid then
     // holds the file's columns in their own order.
-    void fillLevel(std::string_view text, Level& level, Graphics& graphics);
     void fillLevel(std::string_view text, Level& level, const TileImages& images);
 };

@@ -209,3 +209,9 @@ void Graphics::release() {
         font.clear();
     }
 }
+
+TileImages tileImagesFrom(Graphics& graphics) {
+    return [&graphics](Tile& tile, const std::string& name, Level& level) {
+        graphics.registerTile(&tile, name.c_str(), &level);
+    };
+}

@@ -6,12 +6,11 @@
 
 #include "render/Font.h"
 #include "render/GlyphCuts.h"
+#include "world/Level.h"
 #include "world/Sprite.h"
 #include "world/TileType.h"
 
 class Entity;
-class Level;
-class Tile;
 
 // The one drawing context: owns the window and every image that is drawn. Objects that draw
 // keep only slot numbers into the four fixed image tables.
@@ -130,3 +129,6 @@ private:
                        const char* directory, const char* path, int32_t& slotField,
                        Uint32 keyFlags = SDL_SRCCOLORKEY | SDL_RLEACCEL);
 };
+
+// Gives the tiles a level reader reads their pictures through the graphics context's registry.
+TileImages tileImagesFrom(Graphics& graphics);

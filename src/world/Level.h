@@ -11,6 +11,12 @@
 // is built, and the tiles of every column that re-enters while it scrolls.
 using TileLoader = std::function<Tile(const std::string& name)>;
 
+// Gives a tile just read for a cell its picture, before the tile goes into the level. The game
+// registers it with the graphics context; the level checker, which opens no window, gives it
+// the picture slot the game would, without loading pictures.
+class Level;
+using TileImages = std::function<void(Tile& tile, const std::string& name, Level& level)>;
+
 // The playing field: rows by columns cells, each holding its own tile whose box is the cell's
 // rectangle on the screen. Scrolling moves every tile and, whenever a whole tile's length has
 // been covered, rotates the columns by one so that the level repeats endlessly.

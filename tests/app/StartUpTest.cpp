@@ -16,6 +16,7 @@
 
 #include "SdlEvents.h"
 #include "StdoutFile.h"
+#include "app/Entry.h"
 #include "app/Game.h"
 #include "world/TileType.h"
 

@@ -49,7 +49,7 @@ protected:
     std::string fill(Level& level, const std::string& text) {
         dir_.write("data/levels/test.lvl", text);
         captureStdout();
-        reader_.populateLevel("test", level, *graphics_);
+        reader_.populateLevel("test", level, tileImagesFrom(*graphics_));
         return capturedStdout();
     }
 
@@ -196,7 +196,7 @@ TEST_F(LevelReaderTest, FillingPutsTheFilesColumnsBackInTheirOwnOrder) {
 
     captureStdout();
     level.scroll(-64, 0);
-    reader_.populateLevel("no_such_level", level, *graphics_);
+    reader_.populateLevel("no_such_level", level, tileImagesFrom(*graphics_));
     capturedStdout();
     EXPECT_EQ(level.grid[0][0].type, WALL_0);
     EXPECT_EQ(levelFileText(level), text);
@@ -206,14 +206,14 @@ TEST_F(LevelReaderTest, MissingFilesAreReportedAndTheGameGoesOn) {
     Level level = makeLevel(1, 2);
     fill(level, "square_0 square_0");
     captureStdout();
-    reader_.populateLevel("no_such_level", level, *graphics_);
+    reader_.populateLevel("no_such_level", level, tileImagesFrom(*graphics_));
     std::string out = capturedStdout();
     EXPECT_EQ(out, "Unable to open data/levels/no_such_level.lvl\n");
     EXPECT_EQ(level.grid[0][1].type, SQUARE_0);  // the level keeps its cells
 
     const std::string longName(250, 'v');
     captureStdout();
-    reader_.populateLevel(longName, level, *graphics_);
+    reader_.populateLevel(longName, level, tileImagesFrom(*graphics_));
     EXPECT_EQ(capturedStdout(), "Unable to open data/levels/" + longName + ".lvl\n");
 
     // A name whose tile file is missing: reported for each cell, which gets the default tile.

@@ -105,7 +105,7 @@ TEST_F(ReaderLimitsTest, OnlyRegularFilesAreRead) {
         captureStdout();
         const Entity e = entities.getEntity(stem);
         const Tile t = tiles_.getTile(stem);
-        LevelReader().populateLevel(stem, level, graphics);
+        LevelReader().populateLevel(stem, level, tileImagesFrom(graphics));
         EXPECT_EQ(capturedStdout(), "Unable to open " + entityFile + "\nUnable to open " +
                                         tileFile + "\nUnable to open " + levelFile + "\n");
         EXPECT_TRUE(e.blocks.empty());
@@ -256,7 +256,7 @@ TEST_F(ReaderLimitsTest, LevelFilesAreReadOnlyAsFarAsTheCellsNeed) {
     Level level(1, 4, TileReader());
     // The tiles have no pictures here: their types take their slots, and are not loaded again.
     dir_.write("data/levels/test.lvl", "wall_0 square_0");
-    LevelReader().populateLevel("test", level, graphics);
+    LevelReader().populateLevel("test", level, tileImagesFrom(graphics));
     capturedStdout();
     const std::string longer =
         "data/levels/test.lvl: longer than 1048576 bytes; the rest is ignored.";
@@ -280,7 +280,7 @@ TEST_F(ReaderLimitsTest, LevelFilesAreReadOnlyAsFarAsTheCellsNeed) {
         SCOPED_TRACE(c.what);
         dir_.write("data/levels/test.lvl", c.text);
         captureStdout();
-        LevelReader().populateLevel("test", level, graphics);
+        LevelReader().populateLevel("test", level, tileImagesFrom(graphics));
         EXPECT_EQ(outputLines(capturedStdout()), c.output);
     }
 }

@@ -1,4 +1,4 @@
-#include "app/Flight.h"
+#include "flight/Flight.h"
 
 #include "world/Wrapping.h"
 

@@ -1,4 +1,4 @@
-#include "app/CheckScan.h"
+#include "checker/TileFileScan.h"
 
 #include <sys/stat.h>
 

@@ -2,13 +2,15 @@
 
 #include <cstdint>
 
+#include "world/Playfield.h"
 #include "world/TileType.h"
 
 // The tile editor's arithmetic, free of the window: which cell the pointer stands over and
 // which type the brush moves to.
 namespace editor {
 
-constexpr int32_t kCellSize = 64;  // the editor's cells, whatever the level's tiles measure
+// The editor's cells are the playfield's, whatever the level's tiles measure.
+constexpr int32_t kCellSize = playfield::kTileSize;
 
 // The brush cycles over EMPTY and the 28 solid shapes, 0 to 28; curves lie beyond and are
 // reached only by copying a cell that holds one.

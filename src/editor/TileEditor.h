@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "app/EditHistory.h"
-#include "app/EditorRules.h"
+#include "editor/EditHistory.h"
+#include "editor/EditorRules.h"
 #include "input/MouseAndKeyboard.h"
 #include "readers/LevelWriter.h"
 #include "readers/TileReader.h"

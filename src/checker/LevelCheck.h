@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/LevelMap.h"
+#include "checker/Picture.h"
 #include "physics/Physics.h"
 #include "pilot/Pilot.h"
 #include "world/Entity.h"
@@ -78,10 +78,5 @@ void print(const Report& report, std::ostream& out);
 
 // kSound, kFileProblems or kImpassable.
 int exitCode(const Report& report);
-
-// The whole of --check: checks, prints to `out`, draws the map into `mapFile` unless it is
-// empty (a failure to write it goes to `err`), and returns the exit code.
-int run(const std::string& name, const std::string& mapFile, const Setup& setup, std::ostream& out,
-        std::ostream& err);
 
 }  // namespace level_check

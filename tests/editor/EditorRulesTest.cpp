@@ -3,7 +3,7 @@
 
 #include <climits>
 
-#include "app/EditorRules.h"
+#include "editor/EditorRules.h"
 
 namespace {
 

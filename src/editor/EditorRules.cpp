@@ -1,4 +1,4 @@
-#include "app/EditorRules.h"
+#include "editor/EditorRules.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // changes, taken back and done again in order.
 #include <gtest/gtest.h>
 
-#include "app/EditHistory.h"
+#include "editor/EditHistory.h"
 
 namespace {
 

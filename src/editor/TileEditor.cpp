@@ -1,4 +1,4 @@
-#include "app/TileEditor.h"
+#include "editor/TileEditor.h"
 
 #include <cstddef>
 #include <iostream>

@@ -1,4 +1,4 @@
-#include "app/EditHistory.h"
+#include "editor/EditHistory.h"
 
 #include <algorithm>
 #include <utility>

@@ -19,7 +19,8 @@
 #include "BlankPng.h"
 #include "PngFile.h"
 #include "TestDirs.h"
-#include "app/LevelCheck.h"
+#include "checker/CheckRun.h"
+#include "checker/LevelMap.h"
 
 namespace fs = std::filesystem;
 

@@ -1,6 +1,5 @@
-// The level checker's map: the whole level as the game draws it, a cell's picture per 64
-// pixels, with the way through that the pilot found drawn over it and the problem cells
-// marked. Drawn without a window, written with the game's PNG writer.
+// Pictures as plain pixels, for the level checker's map: decoded the way the game loads its
+// pictures, without a window, and copied the way the game draws them.
 #pragma once
 
 #include <cstdint>
@@ -11,14 +10,30 @@
 
 namespace level_check {
 
-// A picture as plain pixels: rows from the top, three bytes (red, green, blue) a pixel.
+// Magenta, transparent in every picture of the game.
+constexpr std::uint8_t kTransparent[3] = {255, 0, 255};
+
+// A picture: rows from the top, three bytes (red, green, blue) a pixel.
 struct Image {
     int32_t width = 0;
     int32_t height = 0;
     std::vector<std::uint8_t> rgb;
 
     void fill(std::uint8_t r, std::uint8_t g, std::uint8_t b);
+
+    // The pixel at (x, y), which must lie inside the picture.
+    std::uint8_t* at(int32_t x, int32_t y) {
+        return rgb.data() + (static_cast<size_t>(y) * width + x) * 3;
+    }
+    const std::uint8_t* at(int32_t x, int32_t y) const {
+        return rgb.data() + (static_cast<size_t>(y) * width + x) * 3;
+    }
 };
+
+// Whether a pixel is the transparent magenta.
+inline bool isTransparent(const std::uint8_t* p) {
+    return p[0] == kTransparent[0] && p[1] == kTransparent[1] && p[2] == kTransparent[2];
+}
 
 // Decodes a picture file the way the game loads its pictures, with SDL_image, which needs no
 // window. Returns false and says why in `why` when it doesn't load.
@@ -28,14 +43,5 @@ bool loadImage(const std::string& path, Image& image, std::string& why);
 // clipped to their pictures (a source rectangle reaching off its picture's left or top edge
 // moves its copy along) and the transparent magenta pixels left out.
 void blit(const Image& from, Rect source, Image& to, int32_t x, int32_t y);
-
-struct Report;
-
-// The map of a checked level: its columns x tile size wide and its rows x tile size high.
-Image drawMap(const Report& report);
-
-// Draws the map and writes it as a PNG file. Returns false and says why in `error` when it
-// can't be written.
-bool writeMap(const Report& report, const std::string& path, std::string& error);
 
 }  // namespace level_check

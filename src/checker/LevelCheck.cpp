@@ -1,4 +1,4 @@
-#include "app/LevelCheck.h"
+#include "checker/LevelCheck.h"
 
 #include <unistd.h>
 
@@ -10,8 +10,8 @@
 #include <sstream>
 #include <utility>
 
-#include "app/CheckScan.h"
-#include "app/Flight.h"
+#include "checker/TileFileScan.h"
+#include "flight/Flight.h"
 #include "readers/EntityReader.h"
 #include "readers/LevelReader.h"
 #include "readers/TextScanner.h"
@@ -550,22 +550,6 @@ int exitCode(const Report& report) {
         return kFileProblems;
     }
     return report.passable ? kSound : kImpassable;
-}
-
-int run(const std::string& name, const std::string& mapFile, const Setup& setup, std::ostream& out,
-        std::ostream& err) {
-    const Report report = check(name, setup);
-    print(report, out);
-    if (!mapFile.empty() && report.level == nullptr) {
-        err << "zephlark: no map: the level can't be read\n";
-    } else if (!mapFile.empty()) {
-        std::string error;
-        if (!writeMap(report, mapFile, error)) {
-            err << "zephlark: the map can't be written: " << error << '\n';
-            return kMapNotWritten;
-        }
-    }
-    return exitCode(report);
 }
 
 }  // namespace level_check

@@ -33,7 +33,7 @@ protected:
         robot.setX(flight::kStartX);
         robot.setY(flight::kStartY);
         level = std::make_unique<Level>(8, 64, TileReader());
-        LevelReader().populateLevel(name, *level, *graphics);
+        LevelReader().populateLevel(name, *level, tileImagesFrom(*graphics));
         capturedStdout();
         ASSERT_GT(robot.box.w, 0);
         ASSERT_GT(robot.box.h, 0);

@@ -1,0 +1,25 @@
+#include "checker/CheckRun.h"
+
+#include <ostream>
+
+#include "checker/LevelMap.h"
+
+namespace level_check {
+
+int run(const std::string& name, const std::string& mapFile, const Setup& setup, std::ostream& out,
+        std::ostream& err) {
+    const Report report = check(name, setup);
+    print(report, out);
+    if (!mapFile.empty() && report.level == nullptr) {
+        err << "zephlark: no map: the level can't be read\n";
+    } else if (!mapFile.empty()) {
+        std::string error;
+        if (!writeMap(report, mapFile, error)) {
+            err << "zephlark: the map can't be written: " << error << '\n';
+            return kMapNotWritten;
+        }
+    }
+    return exitCode(report);
+}
+
+}  // namespace level_check
