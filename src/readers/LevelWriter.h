@@ -17,9 +17,10 @@ std::string levelFileName(const std::string& name);
 
 // The text of a level file for the level as it now stands, in the form LevelReader reads: one
 // line per row from the top, the row's tile names separated by single spaces, a line feed after
-// each row. The columns come in the level's own order, back at its start, however far its
-// scrolling has rotated them since it was filled.
-std::string levelFileText(const Level& level);
+// each row. The columns come in the level's own order, back at its start (or from its own
+// column `from` on, round the level), however far its scrolling has rotated them since it was
+// filled.
+std::string levelFileText(const Level& level, int32_t from = 0);
 
 // Writes level files so that none is ever left cut short or half written. The new text goes to
 // a temporary file in the same folder and is flushed to the disk; the previous version is

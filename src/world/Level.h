@@ -48,6 +48,12 @@ public:
         return row >= 0 && row < rows && column >= 0 && column < columns;
     }
 
+    // The level's own column order against the grid's, which scrolling rotates: own column
+    // `own` stands in grid column own - firstColumn, counted round the grid, and the other way
+    // about. Any whole number is taken round the level; a level without columns gives 0.
+    int32_t gridColumnOf(int64_t own) const;
+    int32_t ownColumnOf(int64_t gridColumn) const;
+
     // Moves the level by (x, y) pixels. Returns the side whose column or row was shifted in:
     // 180 when the columns moved left, 0 right, 90 up, 270 down, or kNoShift.
     int32_t scroll(int32_t x, int32_t y);
