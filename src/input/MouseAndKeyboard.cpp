@@ -169,7 +169,10 @@ MouseAndKeyboard::MouseAndKeyboard()
       leftButton(false),
       middleButton(false),
       rightButton(false),
-      wheel(0) {
+      wheel(0),
+      pressedButton(0),
+      pressX(0),
+      pressY(0) {
     for (int32_t i = 0; i < kKeyCount; ++i) {
         keys[i].name = kBindings[i].name;
         keys[i].sym = kBindings[i].sym;
@@ -186,11 +189,16 @@ void MouseAndKeyboard::scan() {
 
     // SDL reports each wheel notch as a press and a release of button 4 or 5.
     wheel = 0;
+    pressedButton = 0;
     if (taken && (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP)) {
         if (event.button.button == SDL_BUTTON_WHEELUP) {
             wheel = 1;
         } else if (event.button.button == SDL_BUTTON_WHEELDOWN) {
             wheel = -1;
+        } else if (event.type == SDL_MOUSEBUTTONDOWN) {
+            pressedButton = event.button.button;
+            pressX = event.button.x;
+            pressY = event.button.y;
         }
     }
 

@@ -16,6 +16,11 @@ public:
     int32_t mouseX, mouseY;    // window pixels, refreshed only by scans that take a motion event
     bool leftButton, middleButton, rightButton;  // SDL's button state at the last scan
     int32_t wheel;  // +1 wheel up, -1 wheel down, otherwise 0, for the last scan's event
+    // The mouse button (SDL_BUTTON_LEFT, _MIDDLE, _RIGHT) whose press the last scan took, at
+    // (pressX, pressY), otherwise 0. A press and release quicker than a frame show only here:
+    // by the time the press is taken, SDL's button state is up again.
+    int32_t pressedButton;
+    int32_t pressX, pressY;
 
     // Builds the key table; touches nothing in SDL.
     MouseAndKeyboard();
