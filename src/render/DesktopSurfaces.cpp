@@ -36,6 +36,18 @@ void copyTransparency(const SDL_Surface* sheet, SDL_Surface* cut) {
     }
 }
 
+void setSeeThrough(SDL_Surface* picture, Uint8 alpha) {
+    if (alpha != SDL_ALPHA_OPAQUE) {
+        SDL_SetAlpha(picture, SDL_SRCALPHA, alpha);
+        return;
+    }
+    SDL_SetAlpha(picture, 0, SDL_ALPHA_OPAQUE);
+    // Switching the alpha on undid the run-length encoding that speeds up keyed pictures.
+    if ((picture->flags & SDL_SRCCOLORKEY) != 0) {
+        SDL_SetColorKey(picture, SDL_SRCCOLORKEY | SDL_RLEACCEL, picture->format->colorkey);
+    }
+}
+
 void fillRect(SDL_Surface* surface, int32_t x, int32_t y, int32_t w, int32_t h, Uint32 pixel) {
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) < 0) {
         return;

@@ -197,6 +197,72 @@ void Graphics::drawBlocks(Entity* ent, SDL_Surface* surface, Uint32 now) {
     ent->animate(1);
 }
 
+void Graphics::drawBlocksShifted(Entity* ent, SDL_Surface* surface, int32_t dx, int32_t dy,
+                                 Uint32 now) {
+    for (Block& block : ent->blocks) {
+        block.dst.x = wrappingAdd(block.dst.x, dx);
+        block.dst.y = wrappingAdd(block.dst.y, dy);
+        blitSpriteAt(&block, surface, now);
+        block.dst.x = wrappingSub(block.dst.x, dx);
+        block.dst.y = wrappingSub(block.dst.y, dy);
+    }
+}
+
+void Graphics::blitShifted(Entity* ent, int32_t dx, int32_t dy) {
+    if (ent == nullptr) {
+        return;
+    }
+    drawBlocksShifted(ent, imageAt(entitySurfaces, kEntityCapacity, ent->graphicIndex), dx, dy,
+                      SDL_GetTicks());
+    ent->animate(1);
+    if (outlines) {
+        blitBox(wrappingAdd(ent->box.x, dx), wrappingAdd(ent->box.y, dy), ent->box.w, ent->box.h,
+                mapColor(kEntityOutline[0], kEntityOutline[1], kEntityOutline[2]));
+    }
+}
+
+void Graphics::blitShifted(Tile* til, int32_t dx, int32_t dy) {
+    if (til == nullptr) {
+        return;
+    }
+    drawBlocksShifted(til, imageAt(tileSurfaces, kTileCapacity, til->graphicIndex), dx, dy,
+                      SDL_GetTicks());
+    til->animate(1);
+    if (outlines) {
+        blitBox(wrappingAdd(til->box.x, dx), wrappingAdd(til->box.y, dy), til->box.w, til->box.h,
+                mapColor(kTileOutline[0], kTileOutline[1], kTileOutline[2]));
+    }
+}
+
+void Graphics::blitSeeThrough(Tile* til, int32_t dx, int32_t dy, Uint8 alpha) {
+    if (til == nullptr) {
+        return;
+    }
+    SDL_Surface* surface = imageAt(tileSurfaces, kTileCapacity, til->graphicIndex);
+    if (surface == nullptr) {
+        return;
+    }
+    surfaces::setSeeThrough(surface, alpha);
+    drawBlocksShifted(til, surface, dx, dy, SDL_GetTicks());
+    surfaces::setSeeThrough(surface, SDL_ALPHA_OPAQUE);
+}
+
+void Graphics::fillBox(int32_t x, int32_t y, int32_t w, int32_t h, Uint32 color) {
+    if (screen == nullptr) {
+        return;
+    }
+    const int64_t left = std::max<int64_t>(x, 0);
+    const int64_t top = std::max<int64_t>(y, 0);
+    const int64_t right = std::min<int64_t>({int64_t{x} + w, width, screen->w});
+    const int64_t bottom = std::min<int64_t>({int64_t{y} + h, height, screen->h});
+    if (left >= right || top >= bottom) {
+        return;
+    }
+    surfaces::fillRect(screen, static_cast<int32_t>(left), static_cast<int32_t>(top),
+                       static_cast<int32_t>(right - left), static_cast<int32_t>(bottom - top),
+                       color);
+}
+
 int32_t Graphics::blitLevel(Level* level) {
     if (level == nullptr) {
         return 1;
@@ -237,9 +303,11 @@ void Graphics::flush(int32_t sx, int32_t sy, int32_t sw, int32_t sh, SDL_Surface
 }
 
 void Graphics::outlineCell(int32_t row, int32_t column) {
-    const int32_t s = tileSize;
-    blitBox(wrappingMul(s, column), wrappingMul(s, row), s, s,
-            mapColor(kCellOutline[0], kCellOutline[1], kCellOutline[2]));
+    outlineCellAt(wrappingMul(tileSize, column), wrappingMul(tileSize, row));
+}
+
+void Graphics::outlineCellAt(int32_t x, int32_t y) {
+    blitBox(x, y, tileSize, tileSize, mapColor(kCellOutline[0], kCellOutline[1], kCellOutline[2]));
 }
 
 void Graphics::blitBox(int32_t x, int32_t y, int32_t w, int32_t h, Uint32 color) {

@@ -210,6 +210,10 @@ void Graphics::release() {
     }
 }
 
+void Graphics::setCaption(const std::string& caption) {
+    SDL_WM_SetCaption(caption.c_str(), "=3");
+}
+
 TileImages tileImagesFrom(Graphics& graphics) {
     return [&graphics](Tile& tile, const std::string& name, Level& level) {
         graphics.registerTile(&tile, name.c_str(), &level);

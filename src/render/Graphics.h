@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <string>
 
 #include "render/Font.h"
 #include "render/GlyphCuts.h"
@@ -65,6 +66,9 @@ public:
     // Frees every image and resets the fonts; the last call before destruction.
     void release();
 
+    // The window's caption; the iconified caption stays "=3".
+    void setCaption(const std::string& caption);
+
     // --- Drawing. Everything lands on `screen` and shows at the next flip. Drawing from a slot
     // that holds no image (a failed load, or a slot number outside the table) copies nothing.
 
@@ -82,6 +86,18 @@ public:
     // Draws every block of the entity from `surface`, then steps its animations. Returns 1.
     int32_t blitEntity(Entity* ent, SDL_Surface* surface);
 
+    // The entity, or the tile, drawn (dx, dy) pixels away from its place, which it keeps: as
+    // blit does, outline and animation step included.
+    void blitShifted(Entity* ent, int32_t dx, int32_t dy);
+    void blitShifted(Tile* til, int32_t dx, int32_t dy);
+
+    // The tile drawn (dx, dy) pixels away from its place, see-through: `alpha` of 255 is
+    // opaque, 0 invisible. Its animation is not stepped.
+    void blitSeeThrough(Tile* til, int32_t dx, int32_t dy, Uint8 alpha);
+
+    // Fills the part of the rectangle that lies on the screen with one colour.
+    void fillBox(int32_t x, int32_t y, int32_t w, int32_t h, Uint32 color);
+
     // Draws every non-empty cell, column by column, top to bottom; with debug on, row 0 is
     // left out (neither drawn nor stepped). Returns 1.
     int32_t blitLevel(Level* level);
@@ -92,6 +108,8 @@ public:
 
     // Outlines the level cell in green, whatever `outlines` says.
     void outlineCell(int32_t row, int32_t column);
+    // The same green outline around the cell-sized square at (x, y).
+    void outlineCellAt(int32_t x, int32_t y);
 
     // Lines, boxes and pixels, lineThickness wide; pixels within lineThickness of the top or
     // left edge, and beyond the screen, are never drawn.
@@ -119,6 +137,8 @@ private:
     int32_t blitSpriteAt(Sprite* spr, SDL_Surface* surface, Uint32 now);
     void blitTileAt(Tile* til, Uint32 now);
     void drawBlocks(Entity* ent, SDL_Surface* surface, Uint32 now);
+    // The blocks drawn (dx, dy) away from their places, which they keep.
+    void drawBlocksShifted(Entity* ent, SDL_Surface* surface, int32_t dx, int32_t dy, Uint32 now);
 
     // The image in slot `index` of a table, or null when the slot is outside it.
     static SDL_Surface* imageAt(SDL_Surface* const* table, int32_t capacity, int32_t index);

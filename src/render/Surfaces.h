@@ -24,6 +24,10 @@ SDL_Surface* forScreen(SDL_Surface* picture, SDL_Surface* screen, Uint32 keyFlag
 // run-length encoded where that speeds up drawing.
 void copyTransparency(const SDL_Surface* sheet, SDL_Surface* cut);
 
+// Makes the picture see-through for the blits that follow: `alpha` 255 draws it opaque again,
+// as it was, 0 not at all. Only for pictures made by forScreen with their colour key.
+void setSeeThrough(SDL_Surface* picture, Uint8 alpha);
+
 // Sets every pixel of a rectangle inside the surface to `pixel`, already in its format.
 void fillRect(SDL_Surface* surface, int32_t x, int32_t y, int32_t w, int32_t h, Uint32 pixel);
 

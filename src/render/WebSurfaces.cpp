@@ -87,6 +87,11 @@ void copyTransparency(const SDL_Surface* /*sheet*/, SDL_Surface* /*cut*/) {
     // The transparent pixels came along with the others: there is no key to copy.
 }
 
+void setSeeThrough(SDL_Surface* picture, Uint8 alpha) {
+    // The canvas draws the picture with this opacity over what lies below.
+    SDL_SetAlpha(picture, alpha == SDL_ALPHA_OPAQUE ? 0 : SDL_SRCALPHA, alpha);
+}
+
 void fillRect(SDL_Surface* surface, int32_t x, int32_t y, int32_t w, int32_t h, Uint32 pixel) {
     // Locking the screen copies all of its canvas into memory and back, milliseconds a frame:
     // the rectangle is filled on the canvas directly.
