@@ -55,7 +55,8 @@ TEST(RegenerationTest, RedrawsEveryCommittedPictureByteForByte) {
         }
     }
     for (const char* picture : {"images/entities/robot.png", "images/sprites/paper.png",
-                                "images/sprites/welcomeScreen.png"}) {
+                                "images/sprites/welcomeScreen.png",
+                                "images/sprites/welcomeStudio.png", "images/sprites/palette.png"}) {
         needed.push_back(picture);
     }
     for (const char* shape : {"square", "wall", "slope_moderate", "slope_gradual", "slope_steep",
@@ -64,7 +65,7 @@ TEST(RegenerationTest, RedrawsEveryCommittedPictureByteForByte) {
             needed.push_back(std::string("images/tiles/") + shape + "_" + rotation + ".png");
         }
     }
-    ASSERT_EQ(needed.size(), 3u + 4u + 36u + 3u + 36u);
+    ASSERT_EQ(needed.size(), 3u + 4u + 36u + 5u + 36u);
     for (const std::string& path : needed) {
         EXPECT_EQ(written.count(path), 1u) << path << " was not written";
     }

@@ -13,6 +13,8 @@ const std::vector<Picture>& pictures() {
             {kRobotSheetPath, drawRobotSheet},
             {"images/sprites/paper.png", drawPaper},
             {"images/sprites/welcomeScreen.png", drawWelcomeScreen},
+            {"images/sprites/welcomeStudio.png", drawStudioWelcomeScreen},
+            {"images/sprites/palette.png", drawPaletteSwatches},
         };
         // Every tile but the empty one, which is never drawn.
         for (int shape = 0; shape < kShapes; ++shape) {

@@ -43,8 +43,12 @@ Canvas drawRobotFlame(int frame);
 // cave_backdrop.cpp
 Canvas drawPaper();
 
-// welcome.cpp
+// welcome.cpp: the game's welcome picture, and the level studio's.
 Canvas drawWelcomeScreen();
+Canvas drawStudioWelcomeScreen();
+
+// swatches.cpp: the studio's palette, a swatch of every tile type.
+Canvas drawPaletteSwatches();
 
 // tiles.cpp: the strip of frames of every tile but the empty one.
 Canvas drawTileSheet(Shape shape, int rotation);

@@ -1,6 +1,7 @@
-// The welcome picture: a night-blue panel with a glowing border over the cave, the game's name
+// The welcome pictures: a night-blue panel with a glowing border over the cave, the game's name
 // in big amber letters beside the robot in flight, the controls as a table of key caps and what
 // they do, and a call to press Enter. Outside the panel it is transparent, so the cave shows.
+// The level studio's picture is the same with the studio's controls, set closer together.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -49,12 +50,25 @@ constexpr int kTextScale = 2;
 constexpr int kAdvance = 7;
 constexpr int kLineInk = 7 * kTextScale;  // capitals stand on glyph rows 1 to 7
 
+// How the controls are set: the title's size, the robot's beside it, the distance from one
+// control to the next and how far a key cap reaches above and below its text's ink.
+struct Setting {
+    int titleScale;
+    int robotScale;
+    int lineStep;
+    int capAbove;
+    int capBelow;
+};
+
+constexpr Setting kGameSetting{7, 4, 27, 5, 5};
+constexpr Setting kStudioSetting{5, 3, 21, 3, 3};
+
 // One key cap around `label`, its left edge at x, its text's top row at y; returns its width.
-int drawKeyCap(Canvas& canvas, int x, int y, const std::string& label) {
+int drawKeyCap(Canvas& canvas, int x, int y, const std::string& label, const Setting& setting) {
     constexpr int kPadX = 6;
     const int w = setTextWidth(label, kTextScale, kAdvance) + 2 * kPadX;
-    const int top = y + kTextScale - 5;  // five pixels above the ink
-    const int h = kLineInk + 10;
+    const int top = y + kTextScale - setting.capAbove;
+    const int h = kLineInk + setting.capAbove + setting.capBelow;
     canvas.fillRoundedRect(x, top, w, h, 4.0, kCapBottom);
     canvas.fillRoundedRect(x, top, w, h - 3, 4.0, kCapTop);
     canvas.fillRoundedRect(x + 1, top + 2, w - 2, h - 6, 3.0, kCapFace);
@@ -70,7 +84,7 @@ struct Control {
     std::string action;
 };
 
-const std::vector<Control>& controls() {
+const std::vector<Control>& gameControls() {
     static const std::vector<Control> all = {
         {{"ENTER"}, {}, "start / restart"},
         {{"SPACE"}, {}, "climb"},
@@ -87,6 +101,35 @@ const std::vector<Control>& controls() {
     return all;
 }
 
+const std::vector<Control>& studioControls() {
+    static const std::vector<Control> all = {
+        {{"TAB"}, {}, "edit view / play on"},
+        {{"<", ">", "PGUP", "PGDN", "HOME"}, {"", "", "", ""}, "move the view"},
+        {{"ENTER"}, {}, "play from the view"},
+        {{"SPACE"}, {}, "climb"},
+        {{"LEFT BUTTON"}, {}, "paint"},
+        {{"CTRL", "LEFT BUTTON"}, {"+"}, "erase"},
+        {{"SHIFT", "LEFT BUTTON"}, {"+"}, "rectangle, CTRL erases"},
+        {{"MIDDLE BUTTON"}, {}, "copy into the brush"},
+        {{"RIGHT BUTTON"}, {}, "carry a tile"},
+        {{"P"}, {}, "the palette"},
+        {{",", "."}, {"and"}, "change the brush"},
+        {{"CTRL", "S"}, {"+"}, "save the level"},
+        {{"CTRL", "Z", "Y"}, {"+", "/"}, "undo / redo"},
+        {{"CTRL", "R"}, {"+"}, "back to the file"},
+        {{"ESC"}, {}, "quit (asks first)"},
+    };
+    return all;
+}
+
+// What a welcome picture says.
+struct Wording {
+    const std::vector<Control>& controls;
+    std::string tagline;
+    std::string call;
+    Setting setting;
+};
+
 constexpr int kCapGap = 8;  // between a cap and the joining word
 
 int keysWidth(const Control& control) {
@@ -100,7 +143,8 @@ int keysWidth(const Control& control) {
     return width;
 }
 
-void drawControl(Canvas& canvas, const Control& control, int keysRight, int actionLeft, int y) {
+void drawControl(Canvas& canvas, const Control& control, int keysRight, int actionLeft, int y,
+                 const Setting& setting) {
     int x = keysRight - keysWidth(control);
     for (std::size_t i = 0; i < control.keys.size(); ++i) {
         if (i > 0) {
@@ -109,7 +153,7 @@ void drawControl(Canvas& canvas, const Control& control, int keysRight, int acti
             drawSetText(canvas, x, y, join, kTextScale, kAdvance, kJoin);
             x += setTextWidth(join, kTextScale, kAdvance) + kCapGap;
         }
-        x += drawKeyCap(canvas, x, y, control.keys[i]);
+        x += drawKeyCap(canvas, x, y, control.keys[i], setting);
     }
     drawSetText(canvas, actionLeft, y, control.action, kTextScale, kAdvance, kAction);
 }
@@ -174,19 +218,18 @@ void drawTitle(Canvas& canvas, int x, int y, int scale) {
     canvas.blit(letters, 0, 0);
 }
 
-}  // namespace
-
-Canvas drawWelcomeScreen() {
+Canvas drawWelcome(const Wording& wording) {
     Canvas screen(kWidth, kHeight);
     drawPanel(screen);
 
-    // The name and, beside it, the robot flying to the right at four times its size.
-    constexpr int kTitleScale = 7;
-    constexpr int kRobotScale = 4;
+    // The name and, beside it, the robot flying to the right, several times its size.
+    const Setting& setting = wording.setting;
+    const int kTitleScale = setting.titleScale;
+    const int kRobotScale = setting.robotScale;
     const int titleWidth = setTextWidth("ZEPHLARK!", kTitleScale, kAdvance);
     const int robotWidth = (kFlameWidth + kRobotWidth) * kRobotScale;
     const int titleX = (kWidth - titleWidth - robotWidth - 32) / 2;
-    const int titleY = kPanelY + 24;
+    const int titleY = kPanelY + 4 * kTitleScale - 4;
     drawTitle(screen, titleX, titleY, kTitleScale);
     const int robotX = titleX + titleWidth + 32 + kFlameWidth * kRobotScale;
     const int robotY = titleY + kTitleScale + (7 * kTitleScale - kRobotHeight * kRobotScale) / 2;
@@ -194,8 +237,8 @@ Canvas drawWelcomeScreen() {
                       robotY + kFlameOffsetY * kRobotScale, kRobotScale);
     screen.blitScaled(drawRobotBody(0), robotX, robotY, kRobotScale);
 
-    const std::string tagline = "Fly the little robot through the endless cave!";
-    const int taglineY = titleY + 9 * kTitleScale + 10;
+    const std::string& tagline = wording.tagline;
+    const int taglineY = titleY + 9 * kTitleScale + kTitleScale + 3;
     drawSetText(screen, (kWidth - setTextWidth(tagline, kTextScale, kAdvance)) / 2, taglineY,
                 tagline, kTextScale, kAdvance, kTagline);
 
@@ -208,26 +251,37 @@ Canvas drawWelcomeScreen() {
     // The controls: key caps right-aligned in one column, what they do in the next.
     int keysColumn = 0;
     int actionsColumn = 0;
-    for (const Control& control : controls()) {
+    for (const Control& control : wording.controls) {
         keysColumn = std::max(keysColumn, keysWidth(control));
         actionsColumn = std::max(actionsColumn, setTextWidth(control.action, kTextScale, kAdvance));
     }
     constexpr int kColumnGap = 24;
     const int keysRight = (kWidth - keysColumn - kColumnGap - actionsColumn) / 2 + keysColumn;
-    constexpr int kLineStep = 27;
-    int y = ruleY + 16;
-    for (const Control& control : controls()) {
-        drawControl(screen, control, keysRight, keysRight + kColumnGap, y);
-        y += kLineStep;
+    int y = ruleY + setting.lineStep - 11;
+    for (const Control& control : wording.controls) {
+        drawControl(screen, control, keysRight, keysRight + kColumnGap, y, setting);
+        y += setting.lineStep;
     }
 
-    const std::string call = "Press ENTER to start";
+    const std::string& call = wording.call;
     const int callWidth = setTextWidth(call, kTextScale, kAdvance);
     const int callY = kPanelY + kPanelH - 38;
     drawSetText(screen, (kWidth - callWidth) / 2, callY, call, kTextScale, kAdvance, kCall);
     drawSparkle(screen, (kWidth - callWidth) / 2 - 20, callY + 8, 3, kCall);
     drawSparkle(screen, (kWidth + callWidth) / 2 + 19, callY + 8, 3, kCall);
     return screen;
+}
+
+}  // namespace
+
+Canvas drawWelcomeScreen() {
+    return drawWelcome(Wording{gameControls(), "Fly the little robot through the endless cave!",
+                               "Press ENTER to start", kGameSetting});
+}
+
+Canvas drawStudioWelcomeScreen() {
+    return drawWelcome(Wording{studioControls(), "The level studio: build a cave, then fly it!",
+                               "Press TAB to edit, ENTER to play", kStudioSetting});
 }
 
 }  // namespace asset_gen
