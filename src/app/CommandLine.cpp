@@ -88,6 +88,8 @@ Options parse(const std::vector<std::string>& args) {
             help = true;
         } else if (arg == "--version") {
             showVersion = true;
+        } else if (arg == "--edit") {
+            options.studio = true;
         } else if (isOption(arg, "--level") || isOption(arg, "--check")) {
             const std::string option = arg.substr(0, arg.find('='));
             std::string name;
@@ -124,6 +126,9 @@ Options parse(const std::vector<std::string>& args) {
     if (problem.empty() && !options.map.empty() && !checked) {
         problem = "option '--map' goes with --check";
     }
+    if (problem.empty() && checked && options.studio) {
+        problem = "--edit opens the level studio; it can't go with --check";
+    }
     if (help) {
         options.action = Action::Help;
     } else if (showVersion) {
@@ -152,6 +157,9 @@ std::string usage() {
            "Options:\n"
            "  --level NAME   play data/levels/NAME.lvl instead of level_0; every round reads\n"
            "                 it again. A level that doesn't exist yet starts empty.\n"
+           "  --edit         open the level as a studio: edits stay across rounds, Tab\n"
+           "                 stands the cave still to edit it, and no quit loses unsaved\n"
+           "                 edits without asking (the keys are below)\n"
            "  --check NAME   check data/levels/NAME.lvl and the files it uses without opening\n"
            "                 a window, then fly the automated pilot through it: one line\n"
            "                 per problem, as FILE:LINE:COLUMN: MESSAGE, then the verdict\n"
@@ -163,6 +171,18 @@ std::string usage() {
            "In the game, Ctrl+S saves the edited level to its file (the previous version\n"
            "stays beside it as NAME.lvl.bak); Ctrl+Z and Ctrl+Y undo and redo the mouse's\n"
            "edits of the current round.\n"
+           "\n"
+           "In the studio (--edit), besides the game's keys and buttons:\n"
+           "  Tab                 the edit view: the round waits, the cave stands on whole\n"
+           "                      tiles; Tab again plays on from where it stood\n"
+           "  Left, Right         the view one column back, forward (round the level)\n"
+           "  PageUp, PageDown    the view a screen (12 columns) back, forward\n"
+           "  Home                the view to column 0\n"
+           "  Enter (edit view)   a new round with the view's first column first\n"
+           "  P (edit view)       the palette of every tile: a click takes one as the brush\n"
+           "  Shift+left drag     a rectangle filled with the brush (with Ctrl: erased)\n"
+           "  Ctrl+R              back to the level's file (Ctrl+Z takes it back)\n"
+           "  Escape              with unsaved edits, asks first: Escape again quits\n"
            "\n"
            "Exit status: 0 when the game ends normally, 1 when SDL can't start, 2 when the\n"
            "command line is wrong. With --check: 0 when the files are sound and the level\n"

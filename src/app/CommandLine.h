@@ -20,16 +20,21 @@ enum class Action {
 // Exit code of a command line that can't be carried out.
 constexpr int kUsageError = 2;
 
+// The studio's frame rate, unless the command line asks for another.
+constexpr int kStudioFramesPerSecond = 60;
+
 struct Options {
     Action action = Action::Play;
     std::string level = "level_0";  // the name of data/levels/<level>.lvl
+    bool studio = false;            // --edit: the game opens as the level studio
     std::string map;                // with Check: the PNG file to draw the level's map into
     std::string error;              // why the command line was refused
 };
 
 // Reads the arguments after the program's name. Options may be given as `--level NAME` or
 // `--level=NAME`; `--` ends the options. Help or version anywhere wins over the rest. `--map`
-// goes only with `--check`, and `--check` names its level itself, so not with `--level`.
+// goes only with `--check`, and `--check` names its level itself, so not with `--level`;
+// `--edit` opens a level to play and edit, so not with `--check` either.
 Options parse(const std::vector<std::string>& args);
 Options parse(int argc, const char* const argv[]);
 

@@ -16,7 +16,7 @@ int SDL_main(int argc, char* argv[]) {
     }
 
     std::cout << "Loading. . . ";
-    Game game(options.level);
+    Game game(options.level, options.studio);
     std::cout << "Ready!" << std::flush;
 
     while (!game.quitRequested()) {

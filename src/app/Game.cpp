@@ -4,6 +4,10 @@
 #include <iostream>
 #include <utility>
 
+#include "app/PageRequests.h"
+#include "editor/LevelView.h"
+#include "editor/Palette.h"
+#include "readers/LevelWriter.h"
 #include "world/Wrapping.h"
 
 namespace {
@@ -42,8 +46,9 @@ Sprite welcomePicture() {
 
 }  // namespace
 
-Game::Game(std::string name)
+Game::Game(std::string name, bool studio)
     : levelName(std::move(name)),
+      studio(studio),
       console(std::make_unique<nsClearConsole::ClearConsole>()),
       input(),
       graphics(kScreenWidth, kScreenHeight, kTileSize),
@@ -52,10 +57,20 @@ Game::Game(std::string name)
       entityReader(),
       robot(loadRobot(entityReader, graphics)),
       paperSprite(registeredSprite(graphics, Sprite(), "paper")),
-      welcomeSprite(registeredSprite(graphics, welcomePicture(), "welcomeScreen")),
+      welcomeSprite(
+          registeredSprite(graphics, welcomePicture(), studio ? "welcomeStudio" : "welcomeScreen")),
+      palettePicture(studio ? registeredSprite(graphics, Sprite(), editor::kPalettePicture)
+                            : Sprite()),
       levelReader(),
       level(filledLevel(levelReader, graphics, levelName)),
-      editor(levelName) {}
+      editor(levelName) {
+    if (studio) {
+        editor.studio = true;
+        editor.paletteSlot = palettePicture.surfaceIndex;
+        editor.levelRead(level);
+        graphics.setCaption(caption(false));
+    }
+}
 
 // The graphics context starts with debug drawing on; the game starts with it and the outlines
 // off, before the scene is read.
@@ -69,16 +84,28 @@ bool Game::runFrame() {
     frameCounter = wrappingAdd(frameCounter, 1);
     consoleCounter();
     scanInput();
+    const bool roundMoves = !studio || studioKeys();
     outlineToggle();
     editor.act(input.keyboard, level, graphics, sleep);
-    roundStep();
+    if (roundMoves) {
+        roundStep();
+    }
     debugToggle();
     if (immediateQuitRequested()) {
-        return false;
+        // In the studio one press asks once, however long the keys are held.
+        if (!studio || (!immediateQuitHeld_ && quitAllowed())) {
+            return false;
+        }
+        immediateQuitHeld_ = true;
+    } else {
+        immediateQuitHeld_ = false;
     }
     consoleStatus();
     editor.queueText(input.keyboard, level, graphics, seconds);
     crashText();
+    if (studio) {
+        updateCaption();
+    }
     draw();
     sleep(kFrameSleepMs);
     loopCounter = wrappingAdd(loopCounter, 1);
@@ -136,7 +163,7 @@ void Game::roundStep() {
 // Queued now and drawn with the rest of the text by this frame's game frame; behind the welcome
 // picture it is dropped.
 void Game::crashText() {
-    if (hasCollided == 0) {
+    if (hasCollided == 0 || editor.view.shown) {
         return;
     }
     Font& font = graphics.fonts[0];
@@ -167,7 +194,7 @@ void Game::draw() {
         drawWelcomeFrame();
     } else {
         drawGameFrame();
-        if (restartGame) {
+        if (restartGame && !editor.view.shown) {
             restartSequence();
         }
     }
@@ -178,10 +205,14 @@ void Game::restartSequence() {
     robot.dy = 0;
     robot.setX(flight::kStartX);
     robot.setY(flight::kStartY);
-    // Reads the level file again, which drops every edit not saved and puts each tile back
-    // where it starts; the edits of the last round can no longer be undone.
-    levelReader.populateLevel(levelName, level, tileImagesFrom(graphics));
-    editor.beginRound();
+    if (studio) {
+        refillForStudioRound();
+    } else {
+        // Reads the level file again, which drops every edit not saved and puts each tile back
+        // where it starts; the edits of the last round can no longer be undone.
+        levelReader.populateLevel(levelName, level, tileImagesFrom(graphics));
+        editor.beginRound();
+    }
     // Freshly read tiles would show nothing before their first step, which follows their first
     // draw; the countdown shows the new round's cave, so each shows its first frame at once.
     for (std::vector<Tile>& cells : level.grid) {
@@ -224,9 +255,24 @@ void Game::drawWelcomeFrame() {
 
 void Game::drawGameFrame() {
     graphics.flush(0, 0, kScreenWidth, kScreenHeight, graphics.spriteSurfaces[0]);
-    editor.outlineCellUnderMouse(input.keyboard, level, graphics);
-    graphics.blitLevel(&level);
-    graphics.blit(&robot);
+    if (editor.view.shown) {
+        // The cave on whole tiles from the view's column, and the robot where it waits in it.
+        const editor::Placement view = editor::studioPlacement(editor.view, level);
+        editor::drawLevel(graphics, level, view);
+        // A round yet to begin has no robot to show: it starts afresh.
+        if (!restartGame) {
+            graphics.blitShifted(
+                &robot,
+                editor::shiftBetween(editor::roundPlacement(level), view, level.getColumns()), 0);
+        }
+    } else {
+        if (!studio) {
+            editor.outlineCellUnderMouse(input.keyboard, level, graphics);
+        }
+        graphics.blitLevel(&level);
+        graphics.blit(&robot);
+    }
+    editor.drawStudioMarks(level, graphics);
     graphics.blitText();
     editor.drawPreview(graphics);
     graphics.flip();
@@ -238,4 +284,76 @@ bool Game::joystickButton(int button) const {
 
 bool Game::startPressed() const {
     return input.keyboard.pressed(KEY_RETURN) || joystickButton(kStartButton);
+}
+
+bool Game::studioKeys() {
+    presses_.update(input.keyboard);
+    // Escape and the window's close button.
+    if (input.keyboard.quit && !quitAllowed()) {
+        input.keyboard.quit = false;
+    }
+    if (page_requests::takeReadLevelFile()) {
+        editor.revert(level, graphics);
+    }
+    if (presses_.pressed(KEY_TAB)) {
+        if (editor.view.shown) {
+            resumeRound();
+        } else {
+            showEditView();
+        }
+    } else if (editor.view.shown && presses_.pressed(KEY_RETURN)) {
+        // Test from here: a new round, from the view's first column.
+        startColumn = editor.view.column;
+        editor.view.shown = false;
+        restartGame = true;
+        return false;
+    }
+    return !editor.view.shown;
+}
+
+bool Game::quitAllowed() {
+    if (quitGuard.allows(editor.unsaved(level, true), editor.edits)) {
+        return true;
+    }
+    editor.say(QuitGuard::kWarning, true);
+    return false;
+}
+
+void Game::showEditView() {
+    // Over the welcome picture too: it goes for good, and the round waits behind the view.
+    showWelcomeScreen = false;
+    editor.view.shown = true;
+    // The view stands on the column that shows most at the left edge, or where the round yet
+    // to begin will start.
+    const bool mostlyGone = 2 * level.scrollX <= -kTileSize;
+    editor.view.column = restartGame ? editor::movedColumn(startColumn, 0, level.getColumns())
+                                     : editor::movedColumn(level.firstColumn, mostlyGone ? 1 : 0,
+                                                           level.getColumns());
+    pausedAt_ = SDL_GetTicks();
+}
+
+void Game::resumeRound() {
+    editor.view.shown = false;
+    // The round's clock stood still while the view was up.
+    roundStart =
+        wrappingAdd(roundStart, static_cast<int32_t>(SDL_GetTicks() / 1000 - pausedAt_ / 1000));
+}
+
+void Game::refillForStudioRound() {
+    const int32_t first = editor::movedColumn(startColumn, 0, level.getColumns());
+    levelReader.fillLevel(levelFileText(level, first), level, tileImagesFrom(graphics));
+    level.firstColumn = first;
+    level.scrollX = 0;
+}
+
+void Game::updateCaption() {
+    const bool unsaved = editor.unsaved(level);
+    if (unsaved != captionUnsaved_) {
+        captionUnsaved_ = unsaved;
+        graphics.setCaption(caption(unsaved));
+    }
+}
+
+std::string Game::caption(bool unsaved) const {
+    return "Zephlark! - " + levelName + (unsaved ? " *" : "");
 }

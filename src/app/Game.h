@@ -6,9 +6,11 @@
 #include <string>
 
 #include "app/Console.h"
+#include "app/QuitGuard.h"
 #include "editor/TileEditor.h"
 #include "flight/Flight.h"
 #include "input/EventHandler.h"
+#include "input/KeyPresses.h"
 #include "physics/Physics.h"
 #include "readers/EntityReader.h"
 #include "readers/LevelReader.h"
@@ -36,6 +38,9 @@ public:
     std::function<void(Uint32 ms)> sleep = SDL_Delay;
 
     std::string levelName;  // the level played, read from data/levels/<levelName>.lvl
+    // The level studio (--edit): Tab's edit view, edits kept across rounds, the unsaved mark
+    // in the caption and a quit that asks first while edits are unsaved.
+    const bool studio;
 
     // Clears the terminal before each status block; built before everything else and kept to
     // the end, like the console itself.
@@ -50,8 +55,9 @@ private:
 public:
     EntityReader entityReader;
     Entity robot;
-    Sprite paperSprite;    // background, tiled over the screen every frame (sprite slot 0)
-    Sprite welcomeSprite;  // the full-screen welcome picture (sprite slot 1)
+    Sprite paperSprite;     // background, tiled over the screen every frame (sprite slot 0)
+    Sprite welcomeSprite;   // the full-screen welcome picture (sprite slot 1)
+    Sprite palettePicture;  // the studio's palette swatches (sprite slot 2); none in the game
     LevelReader levelReader;
     Level level;        // built and filled from its level file
     TileEditor editor;  // the brush, the held tile, the undo history and saving the level
@@ -65,9 +71,12 @@ public:
     int32_t seconds = 0;            // whole seconds of the round so far
     int32_t roundStart = 0;         // the timer's whole seconds when the round began
     bool restartGame = true;        // a new round begins at the end of the next game frame
+    int32_t startColumn = 0;        // the studio's rounds begin with this column of the level
+    QuitGuard quitGuard;
 
-    // Plays data/levels/<levelName>.lvl; every round reads it again.
-    explicit Game(std::string levelName = "level_0");
+    // Plays data/levels/<levelName>.lvl; every round reads it again. As the studio, it reads
+    // the file once and every round plays the level as edited.
+    explicit Game(std::string levelName = "level_0", bool studio = false);
 
     // The frame loop runs while this is false; it is tested before every frame.
     bool quitRequested() const { return input.keyboard.quit; }
@@ -102,4 +111,22 @@ private:
     void drawGameFrame();
     bool joystickButton(int button) const;
     bool startPressed() const;
+
+    // The studio's part of a frame, after the scan: a quit refused while edits are unsaved,
+    // Tab, Enter in the edit view, and the page's requests. Returns false when the round must
+    // not move in this frame.
+    bool studioKeys();
+    // Whether a quit asked for now may go ahead; if not, says why.
+    bool quitAllowed();
+    void showEditView();
+    void resumeRound();
+    // The level as edited, put back at its start for a new round from startColumn.
+    void refillForStudioRound();
+    void updateCaption();
+    std::string caption(bool unsaved) const;
+
+    KeyPresses presses_;
+    Uint32 pausedAt_ = 0;             // when the edit view stopped the round's clock
+    bool immediateQuitHeld_ = false;  // Alt with F4 or joystick button 6 still held
+    bool captionUnsaved_ = false;     // what the caption shows
 };

@@ -15,14 +15,14 @@ void EditHistory::record(int32_t row, int32_t column, CellContent before, CellCo
     open_.push_back(CellChange{row, column, before, after});
 }
 
-void EditHistory::closeStep() {
+bool EditHistory::closeStep() {
     open_.erase(std::remove_if(open_.begin(), open_.end(),
                                [](const CellChange& change) {
                                    return change.before.type == change.after.type;
                                }),
                 open_.end());
     if (open_.empty()) {
-        return;
+        return false;
     }
     undo_.push_back(std::move(open_));
     open_.clear();
@@ -30,6 +30,7 @@ void EditHistory::closeStep() {
         undo_.pop_front();
     }
     redo_.clear();
+    return true;
 }
 
 Step EditHistory::undo() {

@@ -39,8 +39,8 @@ public:
     void record(int32_t row, int32_t column, CellContent before, CellContent after);
 
     // Ends the open step. Cells whose type ended where it began are left out; a step left
-    // without cells is dropped and the redo list stays as it was.
-    void closeStep();
+    // without cells is dropped and the redo list stays as it was. True when the step was kept.
+    bool closeStep();
 
     // The latest closed step, moved to the redo list: put back each change's `before`. Empty
     // when there is nothing to undo. Closes the open step first.

@@ -1,10 +1,29 @@
 #include "editor/TileEditor.h"
 
 #include <cstddef>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <utility>
 
+#include "editor/Palette.h"
+#include "readers/LevelReader.h"
+
 namespace {
+
+// A red cross over the cell that the left button would empty.
+void drawEraseMark(Graphics& graphics, int32_t x, int32_t y) {
+    const Uint32 red = graphics.mapColor(255, 84, 84);
+    const Uint32 dark = graphics.mapColor(20, 18, 43);
+    for (int32_t i = 12; i < editor::kCellSize - 12; ++i) {
+        graphics.fillBox(x + i - 1, y + i - 1, 4, 4, dark);
+        graphics.fillBox(x + editor::kCellSize - 1 - i - 2, y + i - 1, 4, 4, dark);
+    }
+    for (int32_t i = 12; i < editor::kCellSize - 12; ++i) {
+        graphics.fillBox(x + i, y + i, 2, 2, red);
+        graphics.fillBox(x + editor::kCellSize - 1 - i - 1, y + i, 2, 2, red);
+    }
+}
 
 Tile& tileAt(Level& level, editor::Cell cell) {
     return level.grid[static_cast<size_t>(cell.row)][static_cast<size_t>(cell.column)];
@@ -32,22 +51,50 @@ editor::CellContent contentOf(const Tile& tile) {
     return editor::CellContent{tile.type, tile.graphicIndex};
 }
 
-// The grid's columns are the level's own, rotated left by `firstColumn` while it scrolls.
-int32_t ownColumn(const Level& level, int32_t gridColumn) {
-    const int64_t columns = level.getColumns();
-    return static_cast<int32_t>(((gridColumn + int64_t{level.firstColumn}) % columns + columns) %
-                                columns);
+struct Buttons {
+    bool left = false;
+    bool middle = false;
+    bool right = false;
+    bool any() const { return left || middle || right; }
+};
+
+// The buttons as SDL holds them; in the studio also a button whose press this frame took,
+// though it was let go again before the frame.
+Buttons heldButtons(const MouseAndKeyboard& keys, bool studio) {
+    Buttons held{keys.leftButton, keys.middleButton, keys.rightButton};
+    if (studio) {
+        held.left = held.left || keys.pressedButton == SDL_BUTTON_LEFT;
+        held.middle = held.middle || keys.pressedButton == SDL_BUTTON_MIDDLE;
+        held.right = held.right || keys.pressedButton == SDL_BUTTON_RIGHT;
+    }
+    return held;
 }
 
-int32_t gridColumn(const Level& level, int32_t ownColumn) {
-    const int64_t columns = level.getColumns();
-    return static_cast<int32_t>(((ownColumn - int64_t{level.firstColumn}) % columns + columns) %
-                                columns);
+// A press taken this frame whose button is already up: the click happened between frames,
+// where the pointer then stood.
+bool clickBetweenFrames(const MouseAndKeyboard& keys) {
+    switch (keys.pressedButton) {
+        case SDL_BUTTON_LEFT:
+            return !keys.leftButton;
+        case SDL_BUTTON_MIDDLE:
+            return !keys.middleButton;
+        case SDL_BUTTON_RIGHT:
+            return !keys.rightButton;
+        default:
+            return false;
+    }
 }
 
-bool anyButton(const MouseAndKeyboard& keys) {
-    return keys.leftButton || keys.middleButton || keys.rightButton;
+bool ctrlDown(const MouseAndKeyboard& keys) {
+    return keys.pressed(KEY_LCTRL) || keys.pressed(KEY_RCTRL);
 }
+
+bool shiftDown(const MouseAndKeyboard& keys) {
+    return keys.pressed(KEY_LSHIFT) || keys.pressed(KEY_RSHIFT);
+}
+
+// How see-through a ghost is: enough of the cave shows through to tell it from a placed tile.
+constexpr Uint8 kGhostAlpha = 120;
 
 }  // namespace
 
@@ -64,34 +111,98 @@ editor::Cell TileEditor::cellUnder(const MouseAndKeyboard& keys, const Level& le
     return editor::cellUnderMouse(keys.mouseX, keys.mouseY, rows, columns);
 }
 
+editor::Cell TileEditor::cellAt(const Level& level, int32_t x, int32_t y) const {
+    if (studio) {
+        return editor::cellAt(editor::studioPlacement(view, level), level, x, y);
+    }
+    return editor::cellUnderMouse(x, y, level.getRows(), level.getColumns());
+}
+
 void TileEditor::act(const MouseAndKeyboard& keys, Level& level, Graphics& graphics,
                      const std::function<void(Uint32)>& sleep) {
+    presses_.update(keys);
+    const Buttons held = heldButtons(keys, studio);
+    const bool between = studio && clickBetweenFrames(keys);
+    pointerX_ = between ? keys.pressX : keys.mouseX;
+    pointerY_ = between ? keys.pressY : keys.mouseY;
+    erasing_ = ctrlDown(keys);
     if (hasCells(level)) {
-        const editor::Cell cell = cellUnder(keys, level);
-        if (keys.middleButton) {
-            copyCell(level, cell, graphics);
+        const editor::Cell cell = cellAt(level, pointerX_, pointerY_);
+        const bool overPalette = paletteOpen() && editor::onPalette(pointerX_, pointerY_);
+        const bool leftWentDown = held.left && !leftWasDown_;
+        if (overPalette && leftWentDown) {
+            takeFromPalette(level, graphics);
+            strokeOnPalette_ = true;
         }
-        if (keys.leftButton) {
-            paintOrErase(keys, level, cell);
-        }
-        dropHeldTile(level, cell);
-        if (keys.rightButton && heldTile.type == EMPTY) {
-            pickUp(level, cell, graphics);
+        if (strokeOnPalette_ || overPalette) {
+            // The palette covers the cells below it, and a stroke begun on it paints nothing.
+        } else if (studio && (selection.active || (leftWentDown && shiftDown(keys)))) {
+            dragRectangle(keys, level, cell);
+        } else {
+            if (held.middle) {
+                copyCell(level, cell, graphics);
+            }
+            if (held.left) {
+                paintOrErase(keys, level, cell);
+            }
+            dropHeldTile(level, cell);
+            if (held.right && heldTile.type == EMPTY) {
+                pickUp(level, cell, graphics);
+            }
         }
         if (keys.pressed(KEY_COMMA) || keys.pressed(KEY_PERIOD)) {
             cycleBrush(keys, level, cell, graphics, sleep);
         }
     }
+    leftWasDown_ = keys.leftButton;
     // A stroke ends in the first frame without a button, after that frame's drop: a tile
     // carried with the right button lands as part of the stroke that picked it up. A tile that
     // drops later, with no button down, is a step of its own.
-    if (!anyButton(keys)) {
-        history.closeStep();
+    if (!held.any()) {
+        strokeOnPalette_ = false;
+        if (history.closeStep()) {
+            edits += 1;
+        }
     }
-    keyCommands(keys, level);
+    keyCommands(keys, level, graphics);
 }
 
-void TileEditor::keyCommands(const MouseAndKeyboard& keys, Level& level) {
+void TileEditor::takeFromPalette(Level& level, Graphics& graphics) {
+    const editor::Swatch* swatch = editor::swatchAt(pointerX_, pointerY_);
+    if (swatch == nullptr) {
+        return;
+    }
+    brush = freshTile(brush, tileTypeName(swatch->type), level, graphics);
+    brushPreview = brush;
+}
+
+void TileEditor::dragRectangle(const MouseAndKeyboard& keys, Level& level, editor::Cell cell) {
+    const int32_t own = level.ownColumnOf(cell.column);
+    if (!selection.active) {
+        selection.begin(cell.row, own);
+    }
+    selection.moveTo(cell.row, own);
+    if (keys.leftButton) {
+        return;
+    }
+    // Let go: the rectangle is filled, or erased with Ctrl, as one step.
+    selection.active = false;
+    const editor::CellSpan span = selection.span(level.getColumns());
+    const Tile empty = tileReader.getTile("empty");
+    for (int32_t row = span.top; row <= span.bottom; ++row) {
+        for (int32_t i = 0; i < span.width; ++i) {
+            const editor::Cell target{row, level.gridColumnOf(int64_t{span.left} + i)};
+            if (erasing_) {
+                putTile(level, target, empty);
+            } else {
+                placeInCell(brush, target);
+                putTile(level, target, brush);
+            }
+        }
+    }
+}
+
+void TileEditor::keyCommands(const MouseAndKeyboard& keys, Level& level, Graphics& graphics) {
     const bool ctrl = keys.pressed(KEY_LCTRL) || keys.pressed(KEY_RCTRL);
     const bool s = keys.pressed(KEY_S);
     const bool z = keys.pressed(KEY_Z);
@@ -111,23 +222,105 @@ void TileEditor::keyCommands(const MouseAndKeyboard& keys, Level& level) {
     if (redoNow) {
         redo(level);
     }
+    if (studio) {
+        studioKeys(keys, level, graphics);
+    }
+}
+
+void TileEditor::studioKeys(const MouseAndKeyboard& keys, Level& level, Graphics& graphics) {
+    if (ctrlDown(keys) && presses_.pressed(KEY_R)) {
+        revert(level, graphics);
+    }
+    if (!view.shown) {
+        return;
+    }
+    if (presses_.pressed(KEY_P)) {
+        paletteShown = !paletteShown;
+    }
+    const int32_t columns = level.getColumns();
+    const struct {
+        KEY_NAME key;
+        int32_t by;
+    } moves[] = {{KEY_LEFT, -1},
+                 {KEY_RIGHT, 1},
+                 {KEY_PAGEUP, -editor::kViewColumns},
+                 {KEY_PAGEDOWN, editor::kViewColumns}};
+    for (const auto& move : moves) {
+        if (presses_.pressed(move.key)) {
+            view.column = editor::movedColumn(view.column, move.by, columns);
+        }
+    }
+    if (presses_.pressed(KEY_HOME)) {
+        view.column = 0;
+    }
 }
 
 void TileEditor::beginRound() {
     history.clear();
 }
 
-void TileEditor::save(const Level& level) {
+void TileEditor::levelRead(const Level& level) {
+    fileText_ = levelFileText(level);
+    unsaved_ = false;
+    unsavedCheckedAt_ = edits;
+}
+
+bool TileEditor::unsaved(const Level& level, bool now) const {
+    if (now || unsavedCheckedAt_ != edits) {
+        unsaved_ = levelFileText(level) != fileText_;
+        unsavedCheckedAt_ = edits;
+    }
+    return unsaved_;
+}
+
+bool TileEditor::save(const Level& level) {
     const std::string fileName = levelFileName(levelName);
     if (heldTile.type != EMPTY) {
         say("Not saved: drop the tile you hold into an empty cell first", true);
+        return false;
+    }
+    const std::string text = levelFileText(level);
+    const std::string why = writer.save(fileName, text);
+    if (!why.empty()) {
+        say("Unable to save " + fileName + ": " + why, true);
+        return false;
+    }
+    say("Saved " + fileName, true);
+    fileText_ = text;
+    unsaved_ = false;
+    unsavedCheckedAt_ = edits;
+    return true;
+}
+
+void TileEditor::revert(Level& level, Graphics& graphics) {
+    if (!hasCells(level)) {
         return;
     }
-    const std::string why = writer.save(fileName, levelFileText(level));
-    if (why.empty()) {
-        say("Saved " + fileName, true);
+    Level fromFile(level.getRows(), level.getColumns(), level.reader);
+    LevelReader reader;
+    reader.populateLevel(levelName, fromFile, tileImagesFrom(graphics));
+    // Whatever stroke is open ends here: the revert is a step of its own.
+    if (history.closeStep()) {
+        edits += 1;
+    }
+    for (int32_t row = 0; row < level.getRows(); ++row) {
+        for (int32_t own = 0; own < level.getColumns(); ++own) {
+            const Tile& wanted = tileAt(fromFile, editor::Cell{row, own});
+            const editor::Cell cell{row, level.gridColumnOf(own)};
+            if (tileAt(level, cell).type != wanted.type) {
+                Tile tile = wanted;
+                placeInCell(tile, cell);
+                putTile(level, cell, tile);
+            }
+        }
+    }
+    fileText_ = levelFileText(fromFile);
+    unsavedCheckedAt_ = edits - 1;  // worked out again at the next question
+    if (history.closeStep()) {
+        edits += 1;
+        say("Reverted to " + levelFileName(levelName), false);
     } else {
-        say("Unable to save " + fileName + ": " + why, true);
+        say("Nothing to revert: the level is as its file", false);
     }
 }
 
@@ -154,6 +347,7 @@ void TileEditor::replay(Level& level, bool back) {
     for (const editor::CellChange& change : step) {
         restore(level, change.row, change.column, back ? change.before : change.after);
     }
+    edits += 1;
     say(back ? "Undone" : "Redone", false);
 }
 
@@ -173,21 +367,31 @@ std::string TileEditor::shownMessage() const {
     return message_;
 }
 
+void TileEditor::place(Level& level, editor::Cell cell, const Tile& tile) {
+    level.insertTile(tile, cell.row, cell.column);
+    if (studio) {
+        // The level puts a tile at its cell's place before any scrolling; its neighbours have
+        // moved on since, part way into the next cell.
+        tileAt(level, cell).translate(level.scrollX, level.scrollY);
+    }
+}
+
 void TileEditor::putTile(Level& level, editor::Cell cell, const Tile& tile) {
     const editor::CellContent before = contentOf(tileAt(level, cell));
-    level.insertTile(tile, cell.row, cell.column);
-    history.record(cell.row, ownColumn(level, cell.column), before, contentOf(tileAt(level, cell)));
+    place(level, cell, tile);
+    history.record(cell.row, level.ownColumnOf(cell.column), before,
+                   contentOf(tileAt(level, cell)));
 }
 
 void TileEditor::restore(Level& level, int32_t row, int32_t column, editor::CellContent content) {
-    const editor::Cell cell{row, gridColumn(level, column)};
+    const editor::Cell cell{row, level.gridColumnOf(column)};
     if (!level.contains(cell.row, cell.column)) {
         return;
     }
     Tile tile = tileReader.getTile(tileTypeName(content.type));
     tile.setGraphicIndex(content.image);
     placeInCell(tile, cell);
-    level.insertTile(tile, cell.row, cell.column);
+    place(level, cell, tile);
 }
 
 Tile TileEditor::freshTile(const Tile& source, const char* name, Level& level, Graphics& graphics) {
@@ -248,15 +452,57 @@ void TileEditor::queueText(const MouseAndKeyboard& keys, const Level& level, Gra
     font.print(brush.getPath(), 64 + 7 * g, 0);
     font.print("Seconds: ", 64, g);
     font.print(seconds, 64 + 9 * g, g);
-    if (hasCells(level)) {
-        font.print(tileAt(level, cellUnder(keys, level)).getPath(), keys.mouseX, keys.mouseY - g);
+    if (!studio) {
+        if (hasCells(level)) {
+            font.print(tileAt(level, cellUnder(keys, level)).getPath(), keys.mouseX,
+                       keys.mouseY - g);
+        }
+    } else {
+        queueStudioText(level, graphics);
     }
     // Below the seconds, one pixel right of them: the top-left cell's outline, drawn after the
     // text, runs down x = 64 through the first glyph of the lines above.
     const std::string message = shownMessage();
     if (!message.empty()) {
-        font.print(message.c_str(), 65, 2 * g);
+        font.print(message.c_str(), 65, messageY(graphics));
     }
+}
+
+int32_t TileEditor::messageY(const Graphics& graphics) const {
+    return (studio ? 3 : 2) * graphics.fonts[0].dst.w;
+}
+
+void TileEditor::queueStudioText(const Level& level, Graphics& graphics) const {
+    const int32_t g = graphics.fonts[0].dst.w;
+    Font& font = graphics.fonts[1];
+    font.print("Level: ", 64, 2 * g);
+    font.print(levelName.c_str(), 64 + 7 * g, 2 * g);
+    if (unsaved(level)) {
+        font.print(" *", 64 + (7 + static_cast<int32_t>(levelName.size())) * g, 2 * g);
+    }
+    // Above the pointer, the name of what a click there takes: a swatch or a cell.
+    const int32_t labelY = pointerY_ - g;
+    if (paletteOpen() && editor::onPalette(pointerX_, pointerY_)) {
+        if (const editor::Swatch* swatch = editor::swatchAt(pointerX_, pointerY_)) {
+            font.print(tileTypeName(swatch->type), pointerX_, labelY);
+        }
+    } else if (hasCells(level)) {
+        font.print(tileAt(level, cellAt(level, pointerX_, pointerY_)).getPath(), pointerX_, labelY);
+    }
+    // The top right says where the studio stands and what Tab and Enter do there.
+    char place[64];
+    const char* hint = "Tab: edit view";
+    if (view.shown) {
+        const int32_t columns = level.getColumns();
+        std::snprintf(place, sizeof place, "EDIT VIEW  columns %d-%d of %d", view.column,
+                      editor::movedColumn(view.column, editor::kViewColumns - 1, columns), columns);
+        hint = "Tab: play on  Enter: test from here";
+    } else {
+        std::snprintf(place, sizeof place, "PLAYING");
+    }
+    const int32_t right = graphics.width - 4;
+    font.print(place, right - static_cast<int32_t>(std::strlen(place)) * g, 0);
+    font.print(hint, right - static_cast<int32_t>(std::strlen(hint)) * g, g);
 }
 
 void TileEditor::outlineCellUnderMouse(const MouseAndKeyboard& keys, const Level& level,
@@ -266,10 +512,40 @@ void TileEditor::outlineCellUnderMouse(const MouseAndKeyboard& keys, const Level
 }
 
 void TileEditor::drawPreview(Graphics& graphics) {
+    if (studio) {
+        // A dark tray under the brush, so that a square or a slope shows against the rock.
+        graphics.fillBox(0, 0, editor::kCellSize, editor::kCellSize, graphics.mapColor(20, 18, 43));
+    }
     // An empty brush paints nothing, so it shows nothing: its tile has no picture of its own
     // and would borrow whichever one its image slot points at.
     if (brushPreview.type != EMPTY) {
         graphics.blit(&brushPreview);
     }
     graphics.outlineCell(0, 0);
+}
+
+void TileEditor::drawStudioMarks(const Level& level, Graphics& graphics) {
+    if (!studio || !hasCells(level)) {
+        return;
+    }
+    const editor::Placement placement = editor::studioPlacement(view, level);
+    const int32_t columns = level.getColumns();
+    if (selection.active) {
+        editor::drawSelection(graphics, selection.span(columns), placement, columns, erasing_);
+    }
+    if (!(paletteOpen() && editor::onPalette(pointerX_, pointerY_))) {
+        const editor::Cell cell = cellAt(level, pointerX_, pointerY_);
+        const int32_t x = editor::screenXOf(placement, level.ownColumnOf(cell.column), columns);
+        const int32_t y = editor::kCellSize * cell.row;
+        Tile* ghost = heldTile.type != EMPTY ? &heldTile : &brush;
+        if (ghost == &brush && (erasing_ || brush.type == EMPTY)) {
+            drawEraseMark(graphics, x, y);
+        } else {
+            graphics.blitSeeThrough(ghost, x - ghost->box.x, y - ghost->box.y, kGhostAlpha);
+        }
+        graphics.outlineCellAt(x, y);
+    }
+    if (paletteOpen()) {
+        editor::drawPalette(graphics, paletteSlot, brush.type, pointerX_, pointerY_);
+    }
 }

@@ -8,6 +8,9 @@
 
 #include "editor/EditHistory.h"
 #include "editor/EditorRules.h"
+#include "editor/LevelView.h"
+#include "editor/RectangleSelection.h"
+#include "input/KeyPresses.h"
 #include "input/MouseAndKeyboard.h"
 #include "readers/LevelWriter.h"
 #include "readers/TileReader.h"
@@ -19,6 +22,11 @@
 // memory while the game runs, and comma and period choose the brush. Ctrl+Z takes the last
 // mouse stroke back and Ctrl+Y does it again; Ctrl+S saves the level to its file, which the
 // next round reads. Nothing is written to disk unless Ctrl+S is pressed.
+//
+// In the studio (`studio` set) the editor works on the cells as they are drawn, whether the
+// round plays or the edit view shows the level standing still, and places tiles in line with
+// the round's scrolling; a click quicker than a frame still counts; Shift with the left button
+// drags a rectangle; P shows the palette in the edit view; Ctrl+R reverts to the file.
 class TileEditor {
 public:
     static constexpr uint32_t kCycleSleepMs = 100;  // before every step of the brush
@@ -35,11 +43,25 @@ public:
     // The clock that times the window's messages; tests put their own in its place.
     std::function<Uint32()> clock = SDL_GetTicks;
 
+    bool studio = false;
+    editor::LevelView view;     // the studio's edit view; the game shows and hides it
+    bool paletteShown = false;  // P's choice; the palette shows only in the edit view
+    int32_t paletteSlot = -1;   // the palette's picture in the sprite table
+    editor::RectangleSelection selection;
+    // One more whenever an edit stroke that changed the level has ended: paint, erase, a tile
+    // carried or dropped, a rectangle, undo, redo, revert. Whatever follows the level's edits
+    // watches this count.
+    uint64_t edits = 0;
+
     // The three tiles start as the "empty" tile, read in this order.
     explicit TileEditor(std::string levelName = "level_0");
 
     // The cell under the pointer, always one of the level's cells.
     static editor::Cell cellUnder(const MouseAndKeyboard& keys, const Level& level);
+
+    // The cell the editor works on for the window's (x, y): the game's cell under the
+    // pointer, or in the studio the cell drawn there.
+    editor::Cell cellAt(const Level& level, int32_t x, int32_t y) const;
 
     // One frame's editing on the cell under the pointer, in order: copy (middle button), paint
     // or, with Ctrl, erase (left button), drop a held tile into an empty cell, pick up (right
@@ -52,10 +74,21 @@ public:
     // A new round has read the level again: the history of the last one is forgotten.
     void beginRound();
 
+    // The level has just been read from its file: it is what the file holds.
+    void levelRead(const Level& level);
+
+    // Whether the level differs from its file, as last read or saved. Worked out again only
+    // after an edit, unless `now` asks for it while a stroke may still be under way.
+    bool unsaved(const Level& level, bool now = false) const;
+
     // Writes the level as it stands to its file, keeping the previous version as <file>.bak,
     // and says how that went on standard output and in the window. Refused while a tile is
-    // held, which would otherwise be missing from the file.
-    void save(const Level& level);
+    // held, which would otherwise be missing from the file. True when the file was written.
+    bool save(const Level& level);
+
+    // Reads the level's file again and puts every cell back as the file has it, as one step
+    // that Ctrl+Z takes back.
+    void revert(Level& level, Graphics& graphics);
 
     // Puts back the cells of the last step, or of the step undone last; while a tile is held,
     // or when there is no such step, only says so in the window.
@@ -71,6 +104,13 @@ public:
     // The message in the window, empty when none shows.
     std::string shownMessage() const;
 
+    // Shows the text in the window for kMessageMs, and also writes it on its own line to
+    // standard output when `onConsole` is set.
+    void say(const std::string& text, bool onConsole);
+
+    // Where the messages stand: below the seconds, in the studio below the level's name.
+    int32_t messageY(const Graphics& graphics) const;
+
     // Drawn before the level, so that rock covers it where it is opaque.
     void outlineCellUnderMouse(const MouseAndKeyboard& keys, const Level& level,
                                Graphics& graphics) const;
@@ -78,6 +118,14 @@ public:
     // Drawn last before the flip: the brush where its tile file places it, and cell (0, 0)'s
     // outline around it.
     void drawPreview(Graphics& graphics);
+
+    // The studio's marks over the level, drawn after it: the rectangle being dragged, the
+    // outline of the cell under the pointer and, over it, the brush or the tile carried as a
+    // see-through ghost (a red cross where the left button would erase); then the palette.
+    void drawStudioMarks(const Level& level, Graphics& graphics);
+
+    // Whether the palette is on the screen.
+    bool paletteOpen() const { return studio && view.shown && paletteShown; }
 
 private:
     // Puts the tile into the cell and records the change in the open step of the history.
@@ -88,11 +136,11 @@ private:
     // Undo (`back`) or redo: puts the cells of the step back as they were before or after it.
     void replay(Level& level, bool back);
 
-    void keyCommands(const MouseAndKeyboard& keys, Level& level);
+    void keyCommands(const MouseAndKeyboard& keys, Level& level, Graphics& graphics);
+    void studioKeys(const MouseAndKeyboard& keys, Level& level, Graphics& graphics);
 
-    // Shows the text in the window for kMessageMs, and also writes it on its own line to
-    // standard output when `onConsole` is set.
-    void say(const std::string& text, bool onConsole);
+    // Puts the tile into the cell at its place: in the studio in line with the scrolled cells.
+    void place(Level& level, editor::Cell cell, const Tile& tile);
 
     // A fresh copy of the named tile from its file, its picture taken from `source` and then
     // from the level's tiles of its type (or loaded) through the graphics context.
@@ -104,6 +152,9 @@ private:
     void pickUp(Level& level, editor::Cell cell, Graphics& graphics);
     void cycleBrush(const MouseAndKeyboard& keys, Level& level, editor::Cell cell,
                     Graphics& graphics, const std::function<void(Uint32)>& sleep);
+    void takeFromPalette(Level& level, Graphics& graphics);
+    void queueStudioText(const Level& level, Graphics& graphics) const;
+    void dragRectangle(const MouseAndKeyboard& keys, Level& level, editor::Cell cell);
 
     // S, Z and Y as the last frame saw them: a command fires once when its key goes down.
     bool sWasDown_ = false;
@@ -112,4 +163,15 @@ private:
 
     std::string message_;
     Uint32 messageShownAt_ = 0;
+
+    KeyPresses presses_;
+    int32_t pointerX_ = 0;  // where the pointer stood for this frame's editing
+    int32_t pointerY_ = 0;
+    bool leftWasDown_ = false;
+    bool strokeOnPalette_ = false;  // the buttons went down over the palette
+    bool erasing_ = false;          // Ctrl was down in this frame's editing
+
+    std::string fileText_;  // the level's file as last read or written, in the writer's form
+    mutable bool unsaved_ = false;
+    mutable uint64_t unsavedCheckedAt_ = 0;  // the count of edits when unsaved_ was worked out
 };

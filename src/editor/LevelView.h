@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+
+#include "editor/EditorRules.h"
+#include "render/Graphics.h"
+#include "world/Level.h"
+#include "world/Playfield.h"
+
+// Where the studio shows the level: the round's own picture while it plays, or the edit view,
+// which stands still on whole tiles at any column while the round waits.
+namespace editor {
+
+// The columns a screen shows whole; PageUp and PageDown move the view by as many.
+constexpr int32_t kViewColumns = playfield::kScreenWidth / kCellSize;
+
+// How the level's columns stand on the screen: its own column firstColumn + s has its left
+// edge at x = kCellSize * s + offsetX, for every whole s, round the level.
+struct Placement {
+    int32_t firstColumn = 0;
+    int32_t offsetX = 0;
+};
+
+// The edit view: while shown, the level stands with its own column `column` at the window's
+// left edge.
+struct LevelView {
+    bool shown = false;
+    int32_t column = 0;
+};
+
+// `column` moved `by` columns to the right (to the left when negative), round the level.
+int32_t movedColumn(int32_t column, int64_t by, int32_t columns);
+
+// The placement of the running round: the grid's first column, scrolled.
+Placement roundPlacement(const Level& level);
+
+// The placement the studio shows: the edit view while it is shown, else the round's.
+Placement studioPlacement(const LevelView& view, const Level& level);
+
+// The level's own column under the window's x.
+int32_t ownColumnAt(const Placement& placement, int32_t x, int32_t columns);
+
+// The x of the left edge of the own column, the nearer way round the level.
+int32_t screenXOf(const Placement& placement, int32_t ownColumn, int32_t columns);
+
+// How far to the right what stands in the picture of `from` is drawn in the picture of `to`.
+int32_t shiftBetween(const Placement& from, const Placement& to, int32_t columns);
+
+// The grid cell drawn under the window's (x, y); rows outside the level are taken to its edge.
+Cell cellAt(const Placement& placement, const Level& level, int32_t x, int32_t y);
+
+// Draws the cells the placement puts on the screen, each as it is drawn in the level, with its
+// animation stepped; with debug on the top row is left out, as in the round.
+void drawLevel(Graphics& graphics, Level& level, const Placement& placement);
+
+}  // namespace editor
