@@ -513,8 +513,10 @@ void TileEditor::outlineCellUnderMouse(const MouseAndKeyboard& keys, const Level
 
 void TileEditor::drawPreview(Graphics& graphics) {
     if (studio) {
-        // A dark tray under the brush, so that a square or a slope shows against the rock.
+        // A dark tray under the brush, so that a square or a slope shows against the rock; the
+        // brush shows as soon as it is chosen, not at its first step.
         graphics.fillBox(0, 0, editor::kCellSize, editor::kCellSize, graphics.mapColor(20, 18, 43));
+        brushPreview.showCurrentFrames();
     }
     // An empty brush paints nothing, so it shows nothing: its tile has no picture of its own
     // and would borrow whichever one its image slot points at.
@@ -541,6 +543,8 @@ void TileEditor::drawStudioMarks(const Level& level, Graphics& graphics) {
         if (ghost == &brush && (erasing_ || brush.type == EMPTY)) {
             drawEraseMark(graphics, x, y);
         } else {
+            // A tile fresh from its file shows nothing until its first step.
+            ghost->showCurrentFrames();
             graphics.blitSeeThrough(ghost, x - ghost->box.x, y - ghost->box.y, kGhostAlpha);
         }
         graphics.outlineCellAt(x, y);

@@ -172,3 +172,30 @@ TEST(CommandLine, ARefusalGoesToStandardErrorWithItsReasonAndTheUsage) {
 }
 
 }  // namespace
+
+TEST(CommandLineStudioTest, EditOpensTheStudioOnTheNamedLevel) {
+    const struct {
+        std::vector<std::string> args;
+        bool studio;
+        std::string level;
+    } cases[] = {
+        {{}, false, "level_0"},
+        {{"--edit"}, true, "level_0"},
+        {{"--edit", "--level", "NEW"}, true, "NEW"},
+        {{"--level=cave", "--edit"}, true, "cave"},
+    };
+    for (const auto& c : cases) {
+        const cli::Options options = cli::parse(c.args);
+        EXPECT_EQ(options.action, cli::Action::Play);
+        EXPECT_EQ(options.studio, c.studio);
+        EXPECT_EQ(options.level, c.level);
+    }
+    const cli::Options both = cli::parse(std::vector<std::string>{"--edit", "--check", "x"});
+    EXPECT_EQ(both.action, cli::Action::Refused);
+    EXPECT_NE(both.error.find("--edit"), std::string::npos) << both.error;
+    EXPECT_EQ(cli::parse(std::vector<std::string>{"--edit=yes"}).action, cli::Action::Refused);
+    // The studio's keys are in the usage.
+    for (const char* key : {"--edit", "Tab", "PageUp", "Home", "Shift+left drag", "Ctrl+R"}) {
+        EXPECT_NE(cli::usage().find(key), std::string::npos) << key;
+    }
+}

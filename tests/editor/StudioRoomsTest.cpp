@@ -1,0 +1,155 @@
+// The studio's rooms on their own, without a window: the view's columns, the rectangle's
+// cells and the palette's layout.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "editor/LevelView.h"
+#include "editor/Palette.h"
+#include "editor/RectangleSelection.h"
+#include "world/Level.h"
+
+namespace {
+
+// A level of 64-pixel tiles with no files behind it.
+Level plainLevel(int32_t rows, int32_t columns) {
+    return Level(rows, columns, [](const std::string&) { return Tile(0, 0, 64, EMPTY); });
+}
+
+}  // namespace
+
+TEST(LevelViewTest, MovingWrapsRoundTheLevel) {
+    const struct {
+        int32_t column;
+        int64_t by;
+        int32_t expected;
+    } cases[] = {
+        {0, 1, 1},    {0, -1, 63}, {63, 1, 0},   {5, 12, 17}, {60, 12, 8},
+        {3, -12, 55}, {7, 64, 7},  {7, -128, 7}, {0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(editor::movedColumn(c.column, c.by, 64), c.expected)
+            << c.column << " moved by " << c.by;
+    }
+    EXPECT_EQ(editor::kViewColumns, 12);
+}
+
+TEST(LevelViewTest, TheViewShowsWholeTilesFromItsColumn) {
+    const editor::Placement view{60, 0};
+    // Screen column s shows own column 60 + s, round the level.
+    EXPECT_EQ(editor::ownColumnAt(view, 0, 64), 60);
+    EXPECT_EQ(editor::ownColumnAt(view, 63, 64), 60);
+    EXPECT_EQ(editor::ownColumnAt(view, 64, 64), 61);
+    EXPECT_EQ(editor::ownColumnAt(view, 4 * 64 + 10, 64), 0);
+    EXPECT_EQ(editor::ownColumnAt(view, 767, 64), 7);
+    // And the other way: the nearer way round, so columns behind the view lie left of it.
+    EXPECT_EQ(editor::screenXOf(view, 60, 64), 0);
+    EXPECT_EQ(editor::screenXOf(view, 3, 64), 7 * 64);
+    EXPECT_EQ(editor::screenXOf(view, 58, 64), -2 * 64);
+}
+
+TEST(LevelViewTest, TheRoundsPictureIsScrolled) {
+    Level level = plainLevel(8, 64);
+    level.firstColumn = 10;
+    level.scrollX = -24;
+    const editor::Placement round = editor::roundPlacement(level);
+    // Own column 10 stands 24 pixels off the left edge: x 0 to 39 is still its strip.
+    EXPECT_EQ(editor::ownColumnAt(round, 0, 64), 10);
+    EXPECT_EQ(editor::ownColumnAt(round, 39, 64), 10);
+    EXPECT_EQ(editor::ownColumnAt(round, 40, 64), 11);
+    EXPECT_EQ(editor::screenXOf(round, 12, 64), 2 * 64 - 24);
+
+    // Its cell under the pointer is the grid's: own column 11 is grid column 1.
+    const editor::Cell cell = editor::cellAt(round, level, 50, 300);
+    EXPECT_EQ(cell.row, 4);
+    EXPECT_EQ(cell.column, 1);
+    // Rows beyond the window are taken to the level's edge.
+    EXPECT_EQ(editor::cellAt(round, level, 50, 900).row, 7);
+    EXPECT_EQ(editor::cellAt(round, level, 50, -5).row, 0);
+}
+
+TEST(LevelViewTest, WhatTheRoundShowsMovesWithTheView) {
+    Level level = plainLevel(8, 64);
+    level.firstColumn = 10;
+    level.scrollX = -24;
+    editor::LevelView view;
+    EXPECT_EQ(editor::studioPlacement(view, level).offsetX, -24) << "hidden: the round's own";
+    view.shown = true;
+    view.column = 12;
+    const editor::Placement shown = editor::studioPlacement(view, level);
+    EXPECT_EQ(shown.firstColumn, 12);
+    EXPECT_EQ(shown.offsetX, 0);
+    // The robot over own column 12 in the round (x 104) stands over it in the view (x 0 on).
+    const int32_t shift = editor::shiftBetween(editor::roundPlacement(level), shown, 64);
+    EXPECT_EQ(shift, -2 * 64 + 24);
+    EXPECT_EQ(editor::ownColumnAt(shown, 104 + shift, 64), 12);
+    // The view's cell under the pointer in grid columns: own 15 is grid 5.
+    EXPECT_EQ(editor::cellAt(shown, level, 3 * 64 + 1, 0).column, 5);
+}
+
+TEST(RectangleSelectionTest, SpansRunFromCornerToCornerTheShorterWayRound) {
+    const struct {
+        int32_t anchorRow, anchorColumn, row, column;
+        editor::CellSpan expected;
+    } cases[] = {
+        {2, 5, 4, 8, {2, 4, 5, 4}},    // down and right
+        {4, 8, 2, 5, {2, 4, 5, 4}},    // up and left: the same cells
+        {3, 7, 3, 7, {3, 3, 7, 1}},    // one cell
+        {1, 62, 1, 1, {1, 1, 62, 4}},  // over the level's seam: 62, 63, 0, 1
+        {1, 1, 6, 62, {1, 6, 62, 4}},  // the same the other way
+        {0, 0, 0, 32, {0, 0, 0, 33}},  // half the level: still rightwards
+    };
+    for (const auto& c : cases) {
+        editor::RectangleSelection selection;
+        selection.begin(c.anchorRow, c.anchorColumn);
+        selection.moveTo(c.row, c.column);
+        const editor::CellSpan span = selection.span(64);
+        SCOPED_TRACE(testing::Message() << "from " << c.anchorRow << ", " << c.anchorColumn
+                                        << " to " << c.row << ", " << c.column);
+        EXPECT_EQ(span.top, c.expected.top);
+        EXPECT_EQ(span.bottom, c.expected.bottom);
+        EXPECT_EQ(span.left, c.expected.left);
+        EXPECT_EQ(span.width, c.expected.width);
+    }
+}
+
+TEST(PaletteTest, EveryTileTypeHasOneSwatchOnTheStrip) {
+    const Rect strip = editor::paletteStrip();
+    EXPECT_EQ(strip.y + strip.h, 512);
+    EXPECT_EQ(strip.w, 768);
+    std::set<int32_t> types;
+    const auto& swatches = editor::paletteSwatches();
+    for (size_t i = 0; i < swatches.size(); ++i) {
+        const editor::Swatch& swatch = swatches[i];
+        types.insert(swatch.type);
+        EXPECT_EQ(swatch.type, static_cast<int32_t>(i));
+        EXPECT_GE(swatch.box.x, strip.x);
+        EXPECT_LE(swatch.box.x + swatch.box.w, strip.x + strip.w);
+        EXPECT_GE(swatch.box.y, strip.y);
+        EXPECT_LE(swatch.box.y + swatch.box.h, strip.y + strip.h);
+        // Its middle picks it, and no other swatch overlaps it.
+        const editor::Swatch* hit =
+            editor::swatchAt(swatch.box.x + swatch.box.w / 2, swatch.box.y + swatch.box.h / 2);
+        ASSERT_NE(hit, nullptr);
+        EXPECT_EQ(hit->type, swatch.type);
+        for (size_t j = 0; j < i; ++j) {
+            const Rect& other = swatches[j].box;
+            const bool apart =
+                other.x + other.w <= swatch.box.x || swatch.box.x + swatch.box.w <= other.x ||
+                other.y + other.h <= swatch.box.y || swatch.box.y + swatch.box.h <= other.y;
+            EXPECT_TRUE(apart) << "swatches " << j << " and " << i << " overlap";
+        }
+    }
+    EXPECT_EQ(types.size(), 37u);
+}
+
+TEST(PaletteTest, TheStripCoversTheCellsBelowItAndGapsPickNothing) {
+    const Rect strip = editor::paletteStrip();
+    EXPECT_TRUE(editor::onPalette(0, strip.y));
+    EXPECT_TRUE(editor::onPalette(767, 511));
+    EXPECT_FALSE(editor::onPalette(400, strip.y - 1));
+    EXPECT_EQ(editor::swatchAt(1, strip.y + 1), nullptr);
+    // Between a shape's last rotation and the next shape's first.
+    const Rect& last = editor::paletteSwatches()[SQUARE_270].box;
+    EXPECT_EQ(editor::swatchAt(last.x + last.w + 1, last.y + 4), nullptr);
+}

@@ -1,0 +1,645 @@
+// The level studio (--edit) in the running game, in-process under the dummy video driver. Each
+// test plays a level of its own in a content tree of its own: the shipped pictures, tiles and
+// robot, and data/levels/edit.lvl made here (or no file at all for a new level). Keys and
+// clicks go through SDL's queue, one event per frame; buttons are held as a hand holds them
+// (see HeldMouseButtons.h).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "CapturedOutput.h"
+#include "GameDriving.h"
+#include "HeldMouseButtons.h"
+#include "ScreenChecks.h"
+#include "SdlEvents.h"
+#include "TestDirs.h"
+#include "app/Game.h"
+#include "editor/Palette.h"
+#include "readers/LevelWriter.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kRows = 8;
+constexpr int kColumns = 64;
+
+using Names = std::vector<std::vector<std::string>>;
+
+// Rock along the top and bottom rows and a wall every fifth column under the roof, so that a
+// cell put into the wrong column shows.
+Names fixtureLevel() {
+    Names names(kRows, std::vector<std::string>(kColumns, "empty"));
+    for (int c = 0; c < kColumns; ++c) {
+        names[0][c] = "square_0";
+        names[7][c] = "square_0";
+        if (c % 5 == 2) {
+            names[1][c] = "wall_180";
+        }
+    }
+    return names;
+}
+
+Names emptyLevel() {
+    return Names(kRows, std::vector<std::string>(kColumns, "empty"));
+}
+
+std::string levelText(const Names& names) {
+    std::string text;
+    for (const std::vector<std::string>& row : names) {
+        for (size_t c = 0; c < row.size(); ++c) {
+            text += (c > 0 ? " " : "") + row[c];
+        }
+        text += "\n";
+    }
+    return text;
+}
+
+std::string contents(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string caption() {
+    char* title = nullptr;
+    char* icon = nullptr;
+    SDL_WM_GetCaption(&title, &icon);
+    return title != nullptr ? title : "";
+}
+
+class StudioTest : public testing::Test {
+protected:
+    void SetUp() override {
+        releaseAllMouseButtons();
+        const fs::path project = fs::current_path();
+        fs::create_directories(dir_.path() / "data");
+        for (const char* part : {"entities", "images", "tiles"}) {
+            fs::create_directory_symlink(project / "data" / part, dir_.path() / "data" / part);
+        }
+        dir_.write("data/levels/edit.lvl", levelText(fixtureLevel()));
+        inside_ = std::make_unique<ScopedWorkingDir>(dir_.path());
+    }
+    void TearDown() override {
+        releaseAllMouseButtons();
+        if (game) {
+            game->graphics.release();
+            game.reset();
+        }
+        drainQueue();
+        inside_.reset();
+    }
+
+    // The studio on the level, its welcome picture up.
+    void open(const std::string& level = "edit") {
+        captureStdout();
+        game = std::make_unique<Game>(level, true);
+        capturedStdout();
+        drainQueue();
+        game->sleep = [](Uint32) {};
+        game->editor.clock = [this] { return now; };
+    }
+
+    fs::path levelFile(const std::string& name = "edit") const {
+        return dir_.path() / "data/levels" / (name + ".lvl");
+    }
+
+    std::string frame() {
+        captureStdout();
+        const bool went = game->runFrame();
+        std::string out = capturedStdout();
+        lastFrameWent = went;
+        return out;
+    }
+
+    std::string tap(SDLKey key) {
+        push(keyEvent(SDL_KEYDOWN, key));
+        std::string out = frame();
+        push(keyEvent(SDL_KEYUP, key));
+        return out + frame();
+    }
+
+    void hold(SDLKey key) {
+        push(keyEvent(SDL_KEYDOWN, key));
+        frame();
+    }
+    void letGo(SDLKey key) {
+        push(keyEvent(SDL_KEYUP, key));
+        frame();
+    }
+
+    std::string withCtrl(SDLKey key) {
+        hold(SDLK_LCTRL);
+        std::string out = tap(key);
+        letGo(SDLK_LCTRL);
+        return out;
+    }
+
+    // The pointer over the middle of the window's cell (row, column).
+    void pointAt(int row, int column) { pointAtPixel(64 * column + 32, 64 * row + 32); }
+    void pointAtPixel(int x, int y) {
+        // SDL reports no move to where the pointer already is, as a test before may have left it.
+        int sdlX = 0;
+        int sdlY = 0;
+        SDL_GetMouseState(&sdlX, &sdlY);
+        if (sdlX == x && sdlY == y) {
+            SDL_WarpMouse(static_cast<Uint16>(x + 1), static_cast<Uint16>(y));
+            frame();
+        }
+        SDL_WarpMouse(static_cast<Uint16>(x), static_cast<Uint16>(y));
+        frame();
+        ASSERT_EQ(game->input.keyboard.mouseX, x);
+        ASSERT_EQ(game->input.keyboard.mouseY, y);
+    }
+
+    // A press and its release, both in SDL's queue before the next frame takes the press: the
+    // button is up again by then.
+    void quickClick() {
+        SDL_Event press = buttonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
+        press.button.x = static_cast<Uint16>(game->input.keyboard.mouseX);
+        press.button.y = static_cast<Uint16>(game->input.keyboard.mouseY);
+        SDL_Event release = press;
+        release.type = release.button.type = SDL_MOUSEBUTTONUP;
+        release.button.state = SDL_RELEASED;
+        push(press);
+        push(release);
+        frame();
+        frame();
+    }
+
+    // A button held for a frame, then let go.
+    void click() {
+        holdMouseButton(SDL_BUTTON_LEFT);
+        frame();
+        releaseMouseButton(SDL_BUTTON_LEFT);
+        frame();
+    }
+
+    void brushTo(TileType type) {
+        for (int n = 0; n < 29 && game->editor.brush.type != type; ++n) {
+            tap(SDLK_PERIOD);
+        }
+        ASSERT_EQ(game->editor.brush.type, type);
+    }
+
+    // Enter leaves the welcome picture; the round begins at the end of that frame's drawing.
+    void startRound() {
+        tap(SDLK_RETURN);
+        ASSERT_FALSE(game->showWelcomeScreen);
+        ASSERT_FALSE(game->restartGame);
+    }
+
+    // The level in its own column order, as a file would hold it.
+    Names ownOrder() const {
+        Names names(kRows, std::vector<std::string>(kColumns));
+        for (int r = 0; r < kRows; ++r) {
+            for (int own = 0; own < kColumns; ++own) {
+                names[r][own] = game->level.grid[r][game->level.gridColumnOf(own)].getPath();
+            }
+        }
+        return names;
+    }
+
+    TempDir dir_;
+    std::unique_ptr<ScopedWorkingDir> inside_;
+    std::unique_ptr<Game> game;
+    Uint32 now = 1000;
+    bool lastFrameWent = true;
+};
+
+// The state of a round that the edit view must leave as it found it.
+struct RoundState {
+    Rect robot;
+    int32_t dx, dy, scrollX, firstColumn, hasCollided;
+    float climb;
+    std::vector<int32_t> tileX;
+    bool operator==(const RoundState& o) const {
+        return robot == o.robot && dx == o.dx && dy == o.dy && scrollX == o.scrollX &&
+               firstColumn == o.firstColumn && hasCollided == o.hasCollided && climb == o.climb &&
+               tileX == o.tileX;
+    }
+};
+
+RoundState stateOf(const Game& game) {
+    RoundState s{
+        game.robot.box,         game.robot.dx,    game.robot.dy,         game.level.scrollX,
+        game.level.firstColumn, game.hasCollided, game.climbAccumulator, {}};
+    for (const Tile& tile : game.level.grid[0]) {
+        s.tileX.push_back(tile.box.x);
+    }
+    return s;
+}
+
+}  // namespace
+
+TEST_F(StudioTest, TheCaptionNamesTheLevelAndTheStudioWelcomesWithItsOwnPicture) {
+    open();
+    EXPECT_EQ(caption(), "Zephlark! - edit");
+    frame();
+    // The studio's welcome picture, which names Tab, not the game's.
+    Picture studioWelcome("sprites/welcomeStudio");
+    Picture gameWelcome("sprites/welcomeScreen");
+    const Shot shot = shotOf(game->graphics.screen);
+    EXPECT_TRUE(showsPart(shot, studioWelcome, Rect{0, 0, 768, 512}, 0, 0));
+    EXPECT_FALSE(showsPart(shot, gameWelcome, Rect{0, 0, 768, 512}, 0, 0));
+}
+
+TEST_F(StudioTest, TabOverTheWelcomePictureShowsTheViewAndTabAgainBeginsTheRound) {
+    open();
+    frame();
+    tap(SDLK_TAB);
+    EXPECT_FALSE(game->showWelcomeScreen);
+    EXPECT_TRUE(game->editor.view.shown);
+    EXPECT_EQ(game->editor.view.column, 0) << "where the round yet to begin will start";
+    const RoundState waiting = stateOf(*game);
+    for (int i = 0; i < 20; ++i) {
+        frame();
+    }
+    EXPECT_TRUE(stateOf(*game) == waiting) << "nothing moves in the view";
+    EXPECT_TRUE(game->restartGame) << "the round waits";
+    tap(SDLK_TAB);
+    EXPECT_FALSE(game->editor.view.shown);
+    EXPECT_FALSE(game->restartGame) << "the round begins";
+    EXPECT_EQ(game->robot.box.x, 128);
+}
+
+TEST_F(StudioTest, TheViewPausesTheRoundWhereItStandsAndTabPlaysOnFromThere) {
+    open();
+    startRound();
+    for (int i = 0; i < 21; ++i) {
+        frame();
+    }
+    ASSERT_EQ(game->hasCollided, 0);
+    const int32_t secondsBefore = game->seconds;
+    hold(SDLK_TAB);
+    const RoundState paused = stateOf(*game);
+    EXPECT_NE(paused.scrollX, 0) << "the round stands part way into a tile";
+    // The view stands on whole tiles, on the column that shows most at the left edge.
+    EXPECT_EQ(game->editor.view.column,
+              game->level.firstColumn + (2 * game->level.scrollX <= -64 ? 1 : 0));
+    SDL_Delay(2100);
+    for (int i = 0; i < 30; ++i) {
+        frame();
+    }
+    letGo(SDLK_TAB);
+    EXPECT_TRUE(stateOf(*game) == paused);
+    EXPECT_EQ(game->seconds, secondsBefore) << "the round's clock stood still";
+    hold(SDLK_TAB);
+    EXPECT_FALSE(game->editor.view.shown);
+    EXPECT_LE(game->seconds, secondsBefore + 1);
+    EXPECT_FALSE(stateOf(*game) == paused) << "the round plays on";
+    const int32_t next = paused.scrollX - 8;
+    EXPECT_EQ(game->level.scrollX, next == -64 ? 0 : next) << "one frame on from where it stood";
+    letGo(SDLK_TAB);
+}
+
+TEST_F(StudioTest, TheViewMovesByColumnsAndScreensRoundTheLevel) {
+    open();
+    startRound();
+    tap(SDLK_TAB);
+    tap(SDLK_HOME);
+    EXPECT_EQ(game->editor.view.column, 0);
+    const struct {
+        SDLKey key;
+        int32_t column;
+    } steps[] = {{SDLK_RIGHT, 1}, {SDLK_RIGHT, 2},  {SDLK_PAGEDOWN, 14},
+                 {SDLK_LEFT, 13}, {SDLK_PAGEUP, 1}, {SDLK_PAGEUP, 53},
+                 {SDLK_HOME, 0},  {SDLK_LEFT, 63},  {SDLK_RIGHT, 0}};
+    for (const auto& step : steps) {
+        tap(step.key);
+        EXPECT_EQ(game->editor.view.column, step.column);
+    }
+    // Held, a key moves the view once.
+    hold(SDLK_RIGHT);
+    frame();
+    frame();
+    letGo(SDLK_RIGHT);
+    EXPECT_EQ(game->editor.view.column, 1);
+}
+
+TEST_F(StudioTest, AClickInTheViewPaintsTheCellItShowsAndCtrlSSavesIt) {
+    open("fresh");
+    ASSERT_FALSE(fs::exists(levelFile("fresh")));
+    EXPECT_EQ(caption(), "Zephlark! - fresh");
+    frame();
+    tap(SDLK_TAB);
+    tap(SDLK_HOME);
+    for (int i = 0; i < 5; ++i) {
+        tap(SDLK_RIGHT);
+    }
+    brushTo(SQUARE_0);
+    pointAt(4, 3);
+    quickClick();
+    Names expected = emptyLevel();
+    expected[4][8] = "square_0";
+    EXPECT_EQ(ownOrder(), expected) << "a click quicker than a frame paints the cell shown";
+    EXPECT_EQ(game->editor.edits, 1u);
+    EXPECT_EQ(caption(), "Zephlark! - fresh *");
+
+    const std::string out = withCtrl(SDLK_s);
+    EXPECT_NE(out.find("Saved data/levels/fresh.lvl"), std::string::npos) << out;
+    EXPECT_EQ(contents(levelFile("fresh")), levelText(expected));
+    frame();
+    EXPECT_EQ(caption(), "Zephlark! - fresh");
+}
+
+TEST_F(StudioTest, EditsStayAcrossRoundsAndEnterInTheViewTestsFromItsFirstColumn) {
+    open();
+    startRound();
+    tap(SDLK_TAB);
+    tap(SDLK_HOME);
+    for (int i = 0; i < 7; ++i) {
+        tap(SDLK_RIGHT);
+    }
+    brushTo(SQUARE_0);
+    pointAt(3, 1);
+    click();
+    Names expected = fixtureLevel();
+    expected[3][8] = "square_0";
+    ASSERT_EQ(ownOrder(), expected);
+
+    const std::string out = tap(SDLK_RETURN);
+    EXPECT_FALSE(game->editor.view.shown);
+    EXPECT_EQ(game->startColumn, 7);
+    EXPECT_EQ(ownOrder(), expected) << "the new round plays the level as edited";
+    EXPECT_EQ(contents(levelFile()), levelText(fixtureLevel())) << "and the file is untouched";
+    // The new round began with column 7 at the left edge, the robot at its start.
+    EXPECT_EQ(game->level.grid[3][1].getPath(), std::string("square_0"));
+    EXPECT_EQ(game->level.grid[3][1].box.x, 64 - 8 * 1) << "one frame into the round";
+    EXPECT_EQ(game->robot.box.x, 128);
+    const std::vector<std::string> lines = outputLines(out);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) {
+                                return !line.empty() &&
+                                       line.find_first_not_of("0123456789") == std::string::npos;
+                            }),
+              512)
+        << "a new round reads the level as edited, a type a cell";
+
+    // A crash and Enter: again from column 7, the edit still there.
+    game->hasCollided = 1;
+    tap(SDLK_RETURN);
+    EXPECT_EQ(game->level.firstColumn, 7);
+    EXPECT_EQ(ownOrder(), expected);
+
+    // The view comes back over the round, and Ctrl+S saves the edit.
+    tap(SDLK_TAB);
+    withCtrl(SDLK_s);
+    EXPECT_EQ(contents(levelFile()), levelText(expected));
+}
+
+TEST_F(StudioTest, ARectangleFillsExactlyItsCellsAsOneStepAndWithCtrlErasesThem) {
+    open();
+    startRound();
+    tap(SDLK_TAB);
+    tap(SDLK_HOME);
+    brushTo(WALL_0);
+    pointAt(2, 9);
+    hold(SDLK_LSHIFT);
+    holdMouseButton(SDL_BUTTON_LEFT);
+    frame();
+    pointAt(4, 6);
+    pointAt(5, 4);
+    EXPECT_EQ(ownOrder(), fixtureLevel()) << "nothing is painted while dragging";
+    EXPECT_TRUE(game->editor.selection.active);
+    releaseMouseButton(SDL_BUTTON_LEFT);
+    frame();
+    letGo(SDLK_LSHIFT);
+    Names filled = fixtureLevel();
+    for (int r = 2; r <= 5; ++r) {
+        for (int c = 4; c <= 9; ++c) {
+            filled[r][c] = "wall_0";
+        }
+    }
+    EXPECT_EQ(ownOrder(), filled);
+    EXPECT_EQ(game->editor.history.undoSteps(), 1u);
+
+    withCtrl(SDLK_z);
+    EXPECT_EQ(ownOrder(), fixtureLevel()) << "one Ctrl+Z takes the whole rectangle back";
+    withCtrl(SDLK_y);
+    ASSERT_EQ(ownOrder(), filled);
+
+    // With Ctrl as well, a rectangle over the roof and part of the walls erases them.
+    pointAt(0, 1);
+    hold(SDLK_LCTRL);
+    hold(SDLK_LSHIFT);
+    holdMouseButton(SDL_BUTTON_LEFT);
+    frame();
+    pointAt(1, 3);
+    releaseMouseButton(SDL_BUTTON_LEFT);
+    frame();
+    letGo(SDLK_LSHIFT);
+    letGo(SDLK_LCTRL);
+    Names erased = filled;
+    for (int r = 0; r <= 1; ++r) {
+        for (int c = 1; c <= 3; ++c) {
+            erased[r][c] = "empty";
+        }
+    }
+    EXPECT_EQ(ownOrder(), erased);
+}
+
+TEST_F(StudioTest, CtrlRRevertsToTheFileAsOneStepThatCtrlZTakesBack) {
+    open();
+    startRound();
+    tap(SDLK_TAB);
+    brushTo(SQUARE_0);
+    pointAt(3, 3);
+    click();
+    pointAt(4, 6);
+    click();
+    const Names edited = ownOrder();
+    ASSERT_NE(edited, fixtureLevel());
+    EXPECT_EQ(caption(), "Zephlark! - edit *");
+
+    withCtrl(SDLK_r);
+    EXPECT_EQ(ownOrder(), fixtureLevel());
+    EXPECT_EQ(caption(), "Zephlark! - edit");
+    EXPECT_EQ(game->editor.shownMessage(), "Reverted to data/levels/edit.lvl");
+    withCtrl(SDLK_z);
+    EXPECT_EQ(ownOrder(), edited);
+    EXPECT_EQ(caption(), "Zephlark! - edit *");
+    withCtrl(SDLK_z);
+    withCtrl(SDLK_z);
+    EXPECT_EQ(ownOrder(), fixtureLevel());
+    EXPECT_EQ(caption(), "Zephlark! - edit") << "undone back to the file: nothing unsaved";
+}
+
+TEST_F(StudioTest, EscapeWithUnsavedEditsAsksFirstAndQuitsWhenAskedAgain) {
+    open();
+    startRound();
+    tap(SDLK_ESCAPE);
+    ASSERT_TRUE(game->quitRequested()) << "nothing unsaved: Escape quits at once";
+
+    game.reset();
+    drainQueue();
+    open();
+    startRound();
+    tap(SDLK_TAB);
+    brushTo(SQUARE_0);
+    pointAt(3, 3);
+    click();
+    tap(SDLK_ESCAPE);
+    EXPECT_FALSE(game->quitRequested());
+    EXPECT_EQ(game->editor.shownMessage(), "Unsaved edits: Ctrl+S saves, Escape again quits");
+    for (int i = 0; i < 10; ++i) {
+        frame();
+    }
+    EXPECT_FALSE(game->quitRequested()) << "the game goes on";
+    tap(SDLK_ESCAPE);
+    EXPECT_TRUE(game->quitRequested());
+}
+
+TEST_F(StudioTest, TheWindowsCloseButtonAndAnEditAfterTheWarningAskAgain) {
+    open();
+    startRound();
+    tap(SDLK_TAB);
+    brushTo(SQUARE_0);
+    pointAt(3, 3);
+    click();
+    pointAt(4, 4);
+    push(typedEvent(SDL_QUIT));
+    frame();
+    EXPECT_FALSE(game->quitRequested());
+    click();
+    push(typedEvent(SDL_QUIT));
+    frame();
+    EXPECT_FALSE(game->quitRequested()) << "an edit since the warning: it asks again";
+    push(typedEvent(SDL_QUIT));
+    frame();
+    EXPECT_TRUE(game->quitRequested());
+}
+
+TEST_F(StudioTest, AltWithF4AsksOncePerPressWhileEditsAreUnsaved) {
+    open();
+    startRound();
+    tap(SDLK_TAB);
+    brushTo(SQUARE_0);
+    pointAt(3, 3);
+    click();
+    hold(SDLK_LALT);
+    hold(SDLK_F4);
+    EXPECT_TRUE(lastFrameWent) << "the first press is refused";
+    EXPECT_EQ(game->editor.shownMessage(), "Unsaved edits: Ctrl+S saves, Escape again quits");
+    frame();
+    EXPECT_TRUE(lastFrameWent) << "held, it does not ask again";
+    letGo(SDLK_F4);
+    hold(SDLK_F4);
+    EXPECT_FALSE(lastFrameWent) << "pressed again, the game ends at once";
+    letGo(SDLK_F4);
+    letGo(SDLK_LALT);
+
+    // Saved: it quits at the first press.
+    game.reset();
+    drainQueue();
+    open();
+    startRound();
+    hold(SDLK_LALT);
+    hold(SDLK_F4);
+    EXPECT_FALSE(lastFrameWent);
+    letGo(SDLK_F4);
+    letGo(SDLK_LALT);
+}
+
+TEST_F(StudioTest, ThePaletteShowsInTheViewAndAClickTakesATileAsTheBrush) {
+    open();
+    startRound();
+    tap(SDLK_p);
+    EXPECT_FALSE(game->editor.paletteOpen()) << "only in the edit view";
+    tap(SDLK_TAB);
+    tap(SDLK_p);
+    ASSERT_TRUE(game->editor.paletteOpen());
+
+    // Each swatch is drawn from the palette's picture.
+    frame();
+    Picture swatches("sprites/palette");
+    const Shot shot = shotOf(game->graphics.screen);
+    for (int32_t type : {0, 5, 20, 36}) {
+        const Rect box = editor::paletteSwatches()[type].box;
+        EXPECT_TRUE(showsPart(shot, swatches, Rect{32 * type + 2, 2, 28, 28}, box.x + 2, box.y + 2))
+            << "the swatch of type " << type;
+    }
+
+    const Rect curve = editor::paletteSwatches()[CURVE_CONCAVE_90].box;
+    pointAtPixel(curve.x + 10, curve.y + 10);
+    const Names before = ownOrder();
+    click();
+    EXPECT_EQ(game->editor.brush.type, CURVE_CONCAVE_90);
+    EXPECT_EQ(game->editor.brushPreview.type, CURVE_CONCAVE_90);
+    EXPECT_TRUE(game->editor.paletteOpen()) << "the strip stays";
+    EXPECT_EQ(ownOrder(), before) << "the click on the strip paints no cell under it";
+    EXPECT_EQ(game->editor.edits, 0u);
+
+    // A stroke begun on the strip paints nothing when it reaches the cave either.
+    holdMouseButton(SDL_BUTTON_LEFT);
+    frame();
+    pointAt(2, 2);
+    frame();
+    releaseMouseButton(SDL_BUTTON_LEFT);
+    frame();
+    EXPECT_EQ(ownOrder(), before);
+
+    tap(SDLK_p);
+    EXPECT_FALSE(game->editor.paletteOpen());
+}
+
+TEST_F(StudioTest, TheBrushFollowsThePointerSeeThroughOverTheCellItWouldLandIn) {
+    open();
+    startRound();
+    tap(SDLK_TAB);
+    tap(SDLK_HOME);
+    brushTo(SQUARE_0);
+    pointAt(3, 5);
+    frame();
+    const Shot shot = shotOf(game->graphics.screen);
+    Picture paper("sprites/paper");
+    Picture square("tiles/square_0");
+    // Inside the cell, away from its outline and the name above the pointer: neither the bare
+    // background nor the opaque tile, but a blend of the two.
+    int blended = 0;
+    int looked = 0;
+    for (int y = 3 * 64 + 40; y < 3 * 64 + 60; ++y) {
+        for (int x = 5 * 64 + 4; x < 5 * 64 + 60; ++x) {
+            looked += 1;
+            const Uint32 shown = shot.at(x, y);
+            if (shown != paper.at(x % paper.surface->w, y % paper.surface->h) &&
+                shown != square.at(x - 5 * 64, y - 3 * 64)) {
+                blended += 1;
+            }
+        }
+    }
+    EXPECT_GT(blended, looked * 9 / 10);
+    // The brush itself shows whole in the top-left cell, on its tray.
+    const Skipped outline = [](int x, int y) { return x < 2 || y < 2 || x >= 64 || y >= 64; };
+    EXPECT_TRUE(showsPart(shot, square, Rect{0, 0, 64, 64}, 0, 0, outline) ||
+                showsPart(shot, square, Rect{64, 0, 64, 64}, 0, 0, outline));
+    EXPECT_EQ(ownOrder(), fixtureLevel()) << "the ghost is no tile";
+}
+
+TEST_F(StudioTest, WhileTheRoundPlaysAPaintedTileLandsInLineWithItsNeighbours) {
+    open();
+    startRound();
+    for (int i = 0; i < 3; ++i) {
+        frame();
+    }
+    ASSERT_EQ(game->hasCollided, 0);
+    // Hold the round still to look at it: a crash does.
+    game->hasCollided = 1;
+    const int32_t scroll = game->level.scrollX;
+    ASSERT_LT(scroll, 0);
+    brushTo(SQUARE_0);
+    // The pointer over the cell drawn at x 5 * 64 + scroll: the tile goes there.
+    pointAtPixel(5 * 64 + scroll + 2, 3 * 64 + 20);
+    click();
+    const Tile& painted = game->level.grid[3][5];
+    EXPECT_EQ(painted.getPath(), std::string("square_0"));
+    EXPECT_EQ(painted.box.x, 5 * 64 + scroll);
+    EXPECT_EQ(painted.box.x, game->level.grid[0][5].box.x);
+}
