@@ -65,17 +65,18 @@ start_game() {
     GAME_PID=$!
 }
 
-# Waits for the game's window and sets WINDOW to its id.
+# Waits for the game's window and sets WINDOW to its id. The caption is "Zephlark!", or for the
+# level studio the given pattern (a regular expression, such as '^Zephlark! - my_cave$').
 WINDOW=""
 wait_for_window() {
-    local id=""
+    local pattern=${1:-'^Zephlark!$'} id=""
     for _ in $(seq 1 100); do
-        id=$(xdotool search --name '^Zephlark!$' 2>/dev/null | head -n1)
+        id=$(xdotool search --name "$pattern" 2>/dev/null | head -n1)
         if [ -n "$id" ]; then WINDOW=$id; return 0; fi
         kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended before its window appeared"
         sleep 0.1
     done
-    fail "no window named Zephlark! appeared"
+    fail "no window named $pattern appeared"
 }
 
 # Waits until standard output holds the given text.

@@ -2,6 +2,8 @@
 //
 //   screen_probe capture <window id> <out.png>   the window's pixels as an RGB PNG
 //   screen_probe welcome <shot.png>              is it the welcome picture over the background?
+//                                                (SCREEN_PROBE_WELCOME names another picture of
+//                                                data/images/sprites/, such as the studio's)
 //   screen_probe scene <shot.png> [<px> <py>]    is it a game frame: the level, scrolled, and
 //                                                the robot at x 128 (or, after a crash, within
 //                                                a cell of it)? The two lines where the
@@ -311,8 +313,11 @@ int welcome(const char* shotFile) {
     Picture shot;
     Picture paper;
     Picture front;
+    const char* picture = std::getenv("SCREEN_PROBE_WELCOME");
+    const std::string frontFile = std::string("data/images/sprites/") +
+                                  (picture != nullptr ? picture : "welcomeScreen") + ".png";
     if (!loadShot(shotFile, shot) || !loadPicture("data/images/sprites/paper.png", paper) ||
-        !loadPicture("data/images/sprites/welcomeScreen.png", front)) {
+        !loadPicture(frontFile, front)) {
         return 1;
     }
     long wrong = 0;

@@ -1,0 +1,94 @@
+# Shared by the level studio's scenarios (studio_*.sh): a content tree of their own (the shipped
+# pictures, tiles and robot; levels made or saved here, never the project's), the studio started
+# in it on a level, and looks at the window. Sourced after lib.sh, from the project root.
+
+NEGATIVE=kestrine_9_negative  # the editor's font
+SIZE=64
+
+GAME=$(realpath "$GAME")
+SCREEN_PROBE=$(realpath "$SCREEN_PROBE")
+PLAY=$E2E_TMP/play
+mkdir -p "$PLAY/data/levels"
+for part in entities images tiles; do ln -s "$PWD/data/$part" "$PLAY/data/$part"; done
+cd "$PLAY" || fail "cannot enter $PLAY"
+
+# Starts `zephlark --edit --level NAME` in a fresh X server and waits for its window, captioned
+# with the level's name, and for its start-up. Sets LEVEL, WINDOW and SDL_LIBRARY.
+start_studio() {
+    LEVEL=$1
+    start_x
+    "$GAME" --edit --level "$LEVEL" >"$E2E_TMP/stdout" 2>"$E2E_TMP/stderr" &
+    GAME_PID=$!
+    wait_for_window "^Zephlark! - $LEVEL\$"
+    wait_for_output "Ready!"
+    detect_sdl_library
+}
+
+caption() { xdotool getwindowname "$WINDOW"; }
+
+# Waits until the window's caption is the given text.
+wait_for_caption() {
+    for _ in $(seq 1 100); do
+        [ "$(caption)" = "$1" ] && return 0
+        sleep 0.1
+    done
+    fail "the caption is \"$(caption)\", not \"$1\""
+}
+
+# A level file's text: 8 lines of 64 names, all empty but the cells given as row:column:name.
+level_text() {
+    local row column name cell line
+    for row in 0 1 2 3 4 5 6 7; do
+        line=""
+        for column in $(seq 0 63); do
+            name=empty
+            for cell in "$@"; do
+                [ "${cell%%:*}" = "$row" ] && [ "$(cut -d: -f2 <<<"$cell")" = "$column" ] &&
+                    name=${cell##*:}
+            done
+            line+="${line:+ }$name"
+        done
+        echo "$line"
+    done
+}
+
+# The edit view's text at the top right: where the view stands.
+in_view_at() {
+    local text="EDIT VIEW  columns $1-$((($1 + 11) % 64)) of 64"
+    shows_text "$2" $((768 - 4 - 9 * ${#text})) 0 "$text" $NEGATIVE
+}
+
+# Tab, then Home: the edit view on column 0.
+view_at_home() {
+    send_keys "$WINDOW" Tab Home
+    at_home() { in_view_at 0 "$1"; }
+    wait_for_screen 10 "$E2E_TMP/view.png" at_home || fail "Tab and Home do not show the edit view at column 0"
+}
+
+# One step of the brush from empty: square_0, named at the top.
+brush_to_square() {
+    send_keys "$WINDOW" period
+    brush_square() { shows_text "$1" 127 0 "square_0" $NEGATIVE; }
+    wait_for_screen 10 "$E2E_TMP/brush.png" brush_square || fail "after period the brush is not square_0"
+}
+
+# Ctrl+S, and waits for the saved line on standard output.
+save_level() {
+    local before
+    before=$(grep -c "^Saved data/levels/$LEVEL.lvl\$" "$E2E_TMP/stdout")
+    send_keys "$WINDOW" ctrl+s
+    for _ in $(seq 1 100); do
+        [ "$(grep -c "^Saved data/levels/$LEVEL.lvl\$" "$E2E_TMP/stdout")" -gt "$before" ] && return 0
+        sleep 0.1
+    done
+    fail "Ctrl+S did not save data/levels/$LEVEL.lvl"
+}
+
+# Escape, once, and whether the game then ends: waits up to the given seconds.
+ends_within() {
+    for _ in $(seq 1 $(($1 * 10))); do
+        kill -0 "$GAME_PID" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    return 1
+}
