@@ -5,7 +5,8 @@
 //
 //   node --test tests/web/        (after scripts/build-web.sh and the desktop build)
 import assert from 'node:assert/strict';
-import { mkdirSync, readFileSync, rmSync } from 'node:fs';
+import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import { after, before, describe, it } from 'node:test';
 
@@ -388,6 +389,104 @@ describe('the page around the game', () => {
     await page.mouse.click(box.x + 400, box.y + 300, { button: 'right' });
     await page.waitForFunction(() => window.contextMenu !== null, { timeout: 5000 });
     assert.equal(await page.evaluate(() => window.contextMenu), 'suppressed');
+  });
+
+  it('wrote no error or warning to the browser console (Chromium\'s readback hint aside)', () => {
+    assert.deepEqual(problems, []);
+  });
+});
+
+// The level studio's page: ?edit=1&level=NAME starts the game with --edit --level NAME, and the
+// page adds a button that downloads the level file as saved and a control that opens a local
+// .lvl file in the studio.
+describe('the level studio page', () => {
+  let page;
+  let problems;
+  let downloads;
+  const pointer = { x: 0, y: 0 };
+
+  // A level file: empty but for the named cells, given as [row, column, name].
+  const levelText = (...cells) => Array.from({ length: 8 }, (_, row) =>
+    Array.from({ length: 64 }, (__, column) =>
+      (cells.find(([r, c]) => r === row && c === column) || [0, 0, 'empty'])[2]).join(' ')).join('\n') + '\n';
+  const tile = (notes, file, column, row, name) =>
+    yes(notes, 'tile', file, TILE * column, TILE * row, name, pointer.x, pointer.y);
+  const waitForTitle = async (title) => {
+    await page.waitForFunction((wanted) => document.title === wanted, { timeout: 10000 }, title);
+  };
+  const withCtrl = async (key) => {
+    await page.keyboard.down('Control');
+    await page.keyboard.press(key);
+    await page.keyboard.up('Control');
+  };
+
+  before(async () => {
+    ({ page, problems } = await openPage(browser, `${server.url}?edit=1&level=webcave`));
+    await movePointer(page, pointer, PARKED.x, PARKED.y);
+    downloads = mkdtempSync(path.join(os.tmpdir(), 'zephlark-downloads-'));
+    const session = await page.createCDPSession();
+    await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+  });
+
+  after(async () => {
+    await page?.close();
+    if (downloads) {
+      rmSync(downloads, { recursive: true, force: true });
+    }
+  });
+
+  it('opens the studio on the level: its welcome picture, its caption and the file controls', async () => {
+    assert.equal(await page.title(), 'Zephlark! - webcave');
+    for (const control of ['#download-level', 'label[for=open-level]']) {
+      assert.ok(await page.$eval(control, (element) => element.offsetParent !== null), control);
+    }
+    process.env.SCREEN_PROBE_WELCOME = 'welcomeStudio';
+    try {
+      await waitForShot(page, shots, 'studio-welcome', 10, (file, notes) => yes(notes, 'welcome', file));
+    } finally {
+      delete process.env.SCREEN_PROBE_WELCOME;
+    }
+  });
+
+  it('Tab, Home, period and a click paint a square in the view; Ctrl+S saves it, and the button downloads it', async () => {
+    await page.keyboard.press('Tab');
+    await page.keyboard.press('Home');
+    await page.keyboard.press('.');
+    await waitForShot(page, shots, 'studio-brush', 10, (file, notes) =>
+      text(file, notes, 127, 0, 'square_0', NEGATIVE) &&
+      text(file, notes, WIDTH - 4 - 9 * 30, 0, 'EDIT VIEW  columns 0-11 of 64', NEGATIVE));
+    const at = await onCanvas(page, 3 * TILE + 32, 4 * TILE + 32);
+    await page.mouse.click(at.x, at.y);
+    await movePointer(page, pointer, PARKED.x, PARKED.y);
+    await waitForShot(page, shots, 'studio-painted', 10, (file, notes) => tile(notes, file, 3, 4, 'square_0'));
+    await waitForTitle('Zephlark! - webcave *');
+
+    await withCtrl('s');
+    await waitForTitle('Zephlark! - webcave');
+    await page.click('#download-level');
+    const saved = path.join(downloads, 'webcave.lvl');
+    const end = Date.now() + 10000;
+    while (!existsSync(saved) && Date.now() < end) {
+      await new Promise((resolve) => setTimeout(resolve, 100));
+    }
+    assert.equal(readFileSync(saved, 'utf8'), levelText([4, 3, 'square_0']));
+  });
+
+  it('Open level file reads a local level into the studio, one step that Ctrl+Z takes back', async () => {
+    const local = path.join(downloads, 'floor.lvl');
+    writeFileSync(local, levelText(...Array.from({ length: 64 }, (_, c) => [6, c, 'wall_90'])));
+    const input = await page.$('#open-level');
+    await input.uploadFile(local);
+    await waitForShot(page, shots, 'studio-opened', 10, (file, notes) =>
+      tile(notes, file, 1, 6, 'wall_90') && tile(notes, file, 5, 6, 'wall_90') &&
+      tile(notes, file, 3, 4, 'empty'));
+    await waitForTitle('Zephlark! - webcave');
+    assert.match(await page.$eval('#file-note', (element) => element.textContent), /Opened floor\.lvl/);
+
+    await withCtrl('z');
+    await waitForShot(page, shots, 'studio-undone', 10, (file, notes) =>
+      tile(notes, file, 1, 6, 'empty') && tile(notes, file, 3, 4, 'square_0'));
+    await waitForTitle('Zephlark! - webcave *');
   });
 
   it('wrote no error or warning to the browser console (Chromium\'s readback hint aside)', () => {
