@@ -4,6 +4,8 @@
 #include <iostream>
 #include <utility>
 
+#include "editor/EditorText.h"
+
 namespace {
 
 Tile& tileAt(Level& level, editor::Cell cell) {
@@ -30,19 +32,6 @@ void placeInCell(Tile& tile, editor::Cell cell) {
 
 editor::CellContent contentOf(const Tile& tile) {
     return editor::CellContent{tile.type, tile.graphicIndex};
-}
-
-// The grid's columns are the level's own, rotated left by `firstColumn` while it scrolls.
-int32_t ownColumn(const Level& level, int32_t gridColumn) {
-    const int64_t columns = level.getColumns();
-    return static_cast<int32_t>(((gridColumn + int64_t{level.firstColumn}) % columns + columns) %
-                                columns);
-}
-
-int32_t gridColumn(const Level& level, int32_t ownColumn) {
-    const int64_t columns = level.getColumns();
-    return static_cast<int32_t>(((ownColumn - int64_t{level.firstColumn}) % columns + columns) %
-                                columns);
 }
 
 bool anyButton(const MouseAndKeyboard& keys) {
@@ -176,11 +165,11 @@ std::string TileEditor::shownMessage() const {
 void TileEditor::putTile(Level& level, editor::Cell cell, const Tile& tile) {
     const editor::CellContent before = contentOf(tileAt(level, cell));
     level.insertTile(tile, cell.row, cell.column);
-    history.record(cell.row, ownColumn(level, cell.column), before, contentOf(tileAt(level, cell)));
+    history.record(cell.row, level.ownColumn(cell.column), before, contentOf(tileAt(level, cell)));
 }
 
 void TileEditor::restore(Level& level, int32_t row, int32_t column, editor::CellContent content) {
-    const editor::Cell cell{row, gridColumn(level, column)};
+    const editor::Cell cell{row, level.gridColumn(column)};
     if (!level.contains(cell.row, cell.column)) {
         return;
     }
@@ -201,9 +190,9 @@ void TileEditor::copyCell(Level& level, editor::Cell cell, Graphics& graphics) {
     const Tile& source = tileAt(level, cell);
     brush = freshTile(source, source.getPath(), level, graphics);
     Font& font = graphics.fonts[0];
-    font.print("Copied", 0, 27);
-    font.print(cell.row, 63, 27);
-    font.print(cell.column, 81, 27);
+    font.print("Copied", editor_text::kCopied.x, editor_text::kCopied.y);
+    font.print(cell.row, editor_text::kCopiedRow.x, editor_text::kCopiedRow.y);
+    font.print(cell.column, editor_text::kCopiedColumn.x, editor_text::kCopiedColumn.y);
     brushPreview = brush;
 }
 
@@ -244,18 +233,18 @@ void TileEditor::queueText(const MouseAndKeyboard& keys, const Level& level, Gra
                            int32_t seconds) const {
     const int32_t g = graphics.fonts[0].dst.w;
     Font& font = graphics.fonts[1];
-    font.print("Brush: ", 64, 0);
-    font.print(brush.getPath(), 64 + 7 * g, 0);
-    font.print("Seconds: ", 64, g);
-    font.print(seconds, 64 + 9 * g, g);
+    using namespace editor_text;
+    font.print("Brush: ", brushLabel(g).x, brushLabel(g).y);
+    font.print(brush.getPath(), brushName(g).x, brushName(g).y);
+    font.print("Seconds: ", secondsLabel(g).x, secondsLabel(g).y);
+    font.print(seconds, secondsValue(g).x, secondsValue(g).y);
     if (hasCells(level)) {
-        font.print(tileAt(level, cellUnder(keys, level)).getPath(), keys.mouseX, keys.mouseY - g);
+        const At name = tileNameAbove(keys.mouseX, keys.mouseY, g);
+        font.print(tileAt(level, cellUnder(keys, level)).getPath(), name.x, name.y);
     }
-    // Below the seconds, one pixel right of them: the top-left cell's outline, drawn after the
-    // text, runs down x = 64 through the first glyph of the lines above.
     const std::string message = shownMessage();
     if (!message.empty()) {
-        font.print(message.c_str(), 65, 2 * g);
+        font.print(message.c_str(), editor_text::message(g).x, editor_text::message(g).y);
     }
 }
 

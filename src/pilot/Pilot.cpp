@@ -85,14 +85,6 @@ Node nodeOf(const Entity& robot, int32_t parent, bool climbing) {
     return Node{robot.box.x, robot.box.y, robot.dx, robot.dy, parent, {-1, -1}, climbing};
 }
 
-int32_t wrapColumn(int64_t column, int32_t columns) {
-    if (columns <= 0) {
-        return 0;
-    }
-    const int64_t wrapped = column % columns;
-    return static_cast<int32_t>(wrapped < 0 ? wrapped + columns : wrapped);
-}
-
 struct Cell {
     int32_t row = -1;
     int32_t column = -1;  // -1 when nothing stopped the robot
@@ -202,9 +194,7 @@ Flightplan findPassage(const Physics& physics, const Entity& robot, Level& level
         std::vector<Node>& before = layers.back();
         const int32_t levelX =
             static_cast<int32_t>(shifts * physics.tileSize - level.scrollX + start.scrollRemainder);
-        // Grid column c holds the level's own column c + firstColumn, round the grid.
-        const int32_t fileColumn =
-            wrapColumn(int64_t{robotColumn} + level.firstColumn, level.columns);
+        const int32_t fileColumn = level.ownColumn(robotColumn);
         unhurt.clear();
         for (size_t i = 0; i < before.size(); ++i) {
             place(flier, before[i]);
@@ -223,8 +213,7 @@ Flightplan findPassage(const Physics& physics, const Entity& robot, Level& level
                 if (cell.column < 0) {
                     continue;
                 }
-                const std::pair<int32_t, int32_t> where{
-                    cell.row, wrapColumn(int64_t{cell.column} + level.firstColumn, level.columns)};
+                const std::pair<int32_t, int32_t> where{cell.row, level.ownColumn(cell.column)};
                 const int32_t count = ++stops[where];
                 if (count > mostStops) {
                     mostStops = count;

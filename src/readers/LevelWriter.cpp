@@ -20,8 +20,7 @@ std::string levelFileText(const Level& level) {
     for (int32_t r = 0; r < level.getRows(); ++r) {
         const std::vector<Tile>& cells = level.grid[static_cast<size_t>(r)];
         for (int32_t own = 0; own < columns; ++own) {
-            // Own column `own` stands in grid column own - firstColumn, counted round the grid.
-            const int64_t c = ((int64_t{own} - level.firstColumn) % columns + columns) % columns;
+            const int32_t c = level.gridColumn(own);
             if (own > 0) {
                 text += ' ';
             }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "world/Tile.h"
+#include "world/Wrapping.h"
 
 // Loads a fresh tile by its type's name; the level reads the "empty" tile through it when it
 // is built, and the tiles of every column that re-enters while it scrolls.
@@ -46,6 +47,16 @@ public:
     int32_t getColumns() const { return columns; }
     bool contains(int32_t row, int32_t column) const {
         return row >= 0 && row < rows && column >= 0 && column < columns;
+    }
+
+    // The grid's columns are the level's own, rotated left by `firstColumn` while it scrolls:
+    // the level's own column that stands in grid column `gridColumn`, and the grid column where
+    // its own column `ownColumn` stands, both counted round the level.
+    int32_t ownColumn(int32_t gridColumn) const {
+        return wrapIndex(int64_t{gridColumn} + firstColumn, columns);
+    }
+    int32_t gridColumn(int32_t ownColumn) const {
+        return wrapIndex(int64_t{ownColumn} - firstColumn, columns);
     }
 
     // Moves the level by (x, y) pixels. Returns the side whose column or row was shifted in:
