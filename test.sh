@@ -2,10 +2,11 @@
 # Installs what is missing, builds everything and runs every test: first the normal build
 # (warnings are errors) on the classic SDL 1.2, then the same build's tests on sdl12-compat (the
 # SDL 1.2 API over SDL2), then the tests again built with AddressSanitizer and
-# UndefinedBehaviorSanitizer, then the file readers' fuzz targets built with clang and run
-# for a few seconds each, last the browser version built with Emscripten and played in
-# headless Chromium. Both ctest runs include the soak test (tests/soak/run.sh): a minute
-# of random play on the normal build, half a minute on the sanitizer build.
+# UndefinedBehaviorSanitizer, then the fuzz targets (the file readers', and a level saved and
+# read back) built with clang and run for a few seconds each, last the browser version built
+# with Emscripten and played in headless Chromium. Both ctest runs include the soak test
+# (tests/soak/run.sh): a minute of random play on the normal build, half a minute on the
+# sanitizer build.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh
@@ -34,7 +35,8 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 echo "== fuzz targets: build with clang and a short run of each =="
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEPHLARK_FUZZ=ON \
     -DZEPHLARK_TESTS=OFF -DZEPHLARK_BENCH=OFF -DZEPHLARK_WERROR=ON >/dev/null
-cmake --build build-fuzz -j "$jobs" --target entity_reader_fuzz tile_reader_fuzz level_reader_fuzz
+cmake --build build-fuzz -j "$jobs" --target entity_reader_fuzz tile_reader_fuzz level_reader_fuzz \
+    level_round_trip_fuzz
 ctest --test-dir build-fuzz --output-on-failure -j "$jobs"
 
 echo "== web: the browser build, played in headless Chromium =="

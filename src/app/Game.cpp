@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/PageRequests.h"
+#include "app/RoundText.h"
 #include "editor/LevelView.h"
 #include "editor/Palette.h"
 #include "readers/LevelWriter.h"
@@ -168,8 +169,10 @@ void Game::crashText() {
     }
     Font& font = graphics.fonts[0];
     const int32_t g = font.dst.w;
-    font.print("Crashed!", 384 - 5 * g, 4 * (64 - g));
-    font.print("Press Enter to restart.", 12 * (32 - g), 2 * (128 - g));
+    const round_text::At crashed = round_text::crashed(g);
+    const round_text::At pressEnter = round_text::pressEnter(g);
+    font.print("Crashed!", crashed.x, crashed.y);
+    font.print("Press Enter to restart.", pressEnter.x, pressEnter.y);
 }
 
 void Game::debugToggle() {
@@ -230,9 +233,11 @@ void Game::restartSequence() {
     // Each number is drawn over the picture the one before left behind.
     Font& font = graphics.fonts[0];
     const int32_t g = font.dst.w;
+    const round_text::At getReady = round_text::getReady(g);
+    const round_text::At number = round_text::countdownNumber(g);
     for (int32_t n = 3; n >= 1; --n) {
-        font.print("Get ready!", 384 - 7 * g, 4 * (64 - g));
-        font.print(n, 384 + 4 * g, 4 * (64 - g));
+        font.print("Get ready!", getReady.x, getReady.y);
+        font.print(n, number.x, number.y);
         graphics.blitText();
         graphics.flip();
         sleep(kCountdownStepMs);

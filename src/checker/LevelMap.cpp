@@ -6,6 +6,7 @@
 #include "checker/LevelCheck.h"
 #include "png/PngWriter.h"
 #include "world/Tile.h"
+#include "world/Wrapping.h"
 
 namespace level_check {
 
@@ -109,7 +110,7 @@ std::vector<std::uint8_t> wayThrough(const Report& report, int32_t width, int32_
             }
             for (int32_t y = std::max(top, 0); y < std::min(bottom, height); ++y) {
                 for (int32_t dx = 0; dx < box.w; ++dx) {
-                    const int32_t x = ((left + dx) % width + width) % width;
+                    const int32_t x = wrapIndex(int64_t{left} + dx, width);
                     covered[static_cast<size_t>(y) * width + x] = 1;
                 }
             }
@@ -190,10 +191,8 @@ Image drawMap(const Report& report) {
             // A post across the way where it is narrowest, over its whole height there.
             const pilot::FrameView& view = plan.frames[static_cast<size_t>(plan.narrowestFrame)];
             if (!view.throughY.empty()) {
-                const int32_t x =
-                    ((report.robot.box.x + report.robot.box.w / 2 + view.levelX) % map.width +
-                     map.width) %
-                    map.width;
+                const int32_t x = wrapIndex(
+                    int64_t{report.robot.box.x} + report.robot.box.w / 2 + view.levelX, map.width);
                 const int32_t top = view.throughY.front() - 6;
                 const int32_t bottom = view.throughY.back() + report.robot.box.h + 6;
                 fillRect(map, x - 1, top, 3, bottom - top, kNarrowest, 100);

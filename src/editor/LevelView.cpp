@@ -3,18 +3,11 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "world/Wrapping.h"
+
 namespace editor {
 
 namespace {
-
-// `value` counted round `count`, into 0 to count - 1.
-int64_t roundAbout(int64_t value, int64_t count) {
-    if (count <= 0) {
-        return 0;
-    }
-    const int64_t rest = value % count;
-    return rest < 0 ? rest + count : rest;
-}
 
 // Division that rounds down, so that x just left of the screen lies in column -1.
 int64_t floorDivide(int64_t value, int64_t by) {
@@ -25,7 +18,7 @@ int64_t floorDivide(int64_t value, int64_t by) {
 }  // namespace
 
 int32_t movedColumn(int32_t column, int64_t by, int32_t columns) {
-    return static_cast<int32_t>(roundAbout(int64_t{column} + by, columns));
+    return wrapIndex(int64_t{column} + by, columns);
 }
 
 Placement roundPlacement(const Level& level) {
@@ -38,11 +31,11 @@ Placement studioPlacement(const LevelView& view, const Level& level) {
 
 int32_t ownColumnAt(const Placement& placement, int32_t x, int32_t columns) {
     const int64_t step = floorDivide(int64_t{x} - placement.offsetX, kCellSize);
-    return static_cast<int32_t>(roundAbout(placement.firstColumn + step, columns));
+    return wrapIndex(placement.firstColumn + step, columns);
 }
 
 int32_t screenXOf(const Placement& placement, int32_t ownColumn, int32_t columns) {
-    int64_t steps = roundAbout(int64_t{ownColumn} - placement.firstColumn, columns);
+    int64_t steps = wrapIndex(int64_t{ownColumn} - placement.firstColumn, columns);
     if (2 * steps >= columns) {
         steps -= columns;
     }
@@ -56,7 +49,7 @@ int32_t shiftBetween(const Placement& from, const Placement& to, int32_t columns
 Cell cellAt(const Placement& placement, const Level& level, int32_t x, int32_t y) {
     Cell cell;
     cell.row = std::clamp(y / kCellSize, 0, std::max(level.getRows() - 1, 0));
-    cell.column = level.gridColumnOf(ownColumnAt(placement, x, level.getColumns()));
+    cell.column = level.gridColumn(ownColumnAt(placement, x, level.getColumns()));
     return cell;
 }
 
@@ -70,7 +63,7 @@ void drawLevel(Graphics& graphics, Level& level, const Placement& placement) {
     const size_t firstRow = graphics.debug ? 1 : 0;
     for (int32_t s = first; s <= last; ++s) {
         const int32_t x = kCellSize * s + placement.offsetX;
-        const int32_t column = level.gridColumnOf(int64_t{placement.firstColumn} + s);
+        const int32_t column = level.gridColumn(placement.firstColumn + s);
         for (size_t row = firstRow; row < level.grid.size(); ++row) {
             Tile& tile = level.grid[row][static_cast<size_t>(column)];
             if (tile.type != EMPTY) {

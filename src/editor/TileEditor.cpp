@@ -6,6 +6,7 @@
 #include <iostream>
 #include <utility>
 
+#include "editor/EditorText.h"
 #include "editor/Palette.h"
 #include "readers/LevelReader.h"
 
@@ -177,7 +178,7 @@ void TileEditor::takeFromPalette(Level& level, Graphics& graphics) {
 }
 
 void TileEditor::dragRectangle(const MouseAndKeyboard& keys, Level& level, editor::Cell cell) {
-    const int32_t own = level.ownColumnOf(cell.column);
+    const int32_t own = level.ownColumn(cell.column);
     if (!selection.active) {
         selection.begin(cell.row, own);
     }
@@ -191,7 +192,7 @@ void TileEditor::dragRectangle(const MouseAndKeyboard& keys, Level& level, edito
     const Tile empty = tileReader.getTile("empty");
     for (int32_t row = span.top; row <= span.bottom; ++row) {
         for (int32_t i = 0; i < span.width; ++i) {
-            const editor::Cell target{row, level.gridColumnOf(int64_t{span.left} + i)};
+            const editor::Cell target{row, level.gridColumn(span.left + i)};
             if (erasing_) {
                 putTile(level, target, empty);
             } else {
@@ -306,7 +307,7 @@ void TileEditor::revert(Level& level, Graphics& graphics) {
     for (int32_t row = 0; row < level.getRows(); ++row) {
         for (int32_t own = 0; own < level.getColumns(); ++own) {
             const Tile& wanted = tileAt(fromFile, editor::Cell{row, own});
-            const editor::Cell cell{row, level.gridColumnOf(own)};
+            const editor::Cell cell{row, level.gridColumn(own)};
             if (tileAt(level, cell).type != wanted.type) {
                 Tile tile = wanted;
                 placeInCell(tile, cell);
@@ -379,12 +380,11 @@ void TileEditor::place(Level& level, editor::Cell cell, const Tile& tile) {
 void TileEditor::putTile(Level& level, editor::Cell cell, const Tile& tile) {
     const editor::CellContent before = contentOf(tileAt(level, cell));
     place(level, cell, tile);
-    history.record(cell.row, level.ownColumnOf(cell.column), before,
-                   contentOf(tileAt(level, cell)));
+    history.record(cell.row, level.ownColumn(cell.column), before, contentOf(tileAt(level, cell)));
 }
 
 void TileEditor::restore(Level& level, int32_t row, int32_t column, editor::CellContent content) {
-    const editor::Cell cell{row, level.gridColumnOf(column)};
+    const editor::Cell cell{row, level.gridColumn(column)};
     if (!level.contains(cell.row, cell.column)) {
         return;
     }
@@ -405,9 +405,9 @@ void TileEditor::copyCell(Level& level, editor::Cell cell, Graphics& graphics) {
     const Tile& source = tileAt(level, cell);
     brush = freshTile(source, source.getPath(), level, graphics);
     Font& font = graphics.fonts[0];
-    font.print("Copied", 0, 27);
-    font.print(cell.row, 63, 27);
-    font.print(cell.column, 81, 27);
+    font.print("Copied", editor_text::kCopied.x, editor_text::kCopied.y);
+    font.print(cell.row, editor_text::kCopiedRow.x, editor_text::kCopiedRow.y);
+    font.print(cell.column, editor_text::kCopiedColumn.x, editor_text::kCopiedColumn.y);
     brushPreview = brush;
 }
 
@@ -448,48 +448,43 @@ void TileEditor::queueText(const MouseAndKeyboard& keys, const Level& level, Gra
                            int32_t seconds) const {
     const int32_t g = graphics.fonts[0].dst.w;
     Font& font = graphics.fonts[1];
-    font.print("Brush: ", 64, 0);
-    font.print(brush.getPath(), 64 + 7 * g, 0);
-    font.print("Seconds: ", 64, g);
-    font.print(seconds, 64 + 9 * g, g);
-    if (!studio) {
-        if (hasCells(level)) {
-            font.print(tileAt(level, cellUnder(keys, level)).getPath(), keys.mouseX,
-                       keys.mouseY - g);
-        }
-    } else {
+    using namespace editor_text;
+    font.print("Brush: ", brushLabel(g).x, brushLabel(g).y);
+    font.print(brush.getPath(), brushName(g).x, brushName(g).y);
+    font.print("Seconds: ", secondsLabel(g).x, secondsLabel(g).y);
+    font.print(seconds, secondsValue(g).x, secondsValue(g).y);
+    if (studio) {
         queueStudioText(level, graphics);
+    } else if (hasCells(level)) {
+        const At name = tileNameAbove(keys.mouseX, keys.mouseY, g);
+        font.print(tileAt(level, cellUnder(keys, level)).getPath(), name.x, name.y);
     }
-    // Below the seconds, one pixel right of them: the top-left cell's outline, drawn after the
-    // text, runs down x = 64 through the first glyph of the lines above.
     const std::string message = shownMessage();
     if (!message.empty()) {
-        font.print(message.c_str(), 65, messageY(graphics));
+        const At at = studio ? studioMessage(g) : editor_text::message(g);
+        font.print(message.c_str(), at.x, at.y);
     }
-}
-
-int32_t TileEditor::messageY(const Graphics& graphics) const {
-    return (studio ? 3 : 2) * graphics.fonts[0].dst.w;
 }
 
 void TileEditor::queueStudioText(const Level& level, Graphics& graphics) const {
     const int32_t g = graphics.fonts[0].dst.w;
     Font& font = graphics.fonts[1];
-    font.print("Level: ", 64, 2 * g);
-    font.print(levelName.c_str(), 64 + 7 * g, 2 * g);
+    using namespace editor_text;
+    font.print("Level: ", levelLabel(g).x, levelLabel(g).y);
+    font.print(levelName.c_str(), editor_text::levelName(g).x, editor_text::levelName(g).y);
     if (unsaved(level)) {
-        font.print(" *", 64 + (7 + static_cast<int32_t>(levelName.size())) * g, 2 * g);
+        const At mark = unsavedMark(static_cast<int32_t>(levelName.size()), g);
+        font.print(" *", mark.x, mark.y);
     }
     // Above the pointer, the name of what a click there takes: a swatch or a cell.
-    const int32_t labelY = pointerY_ - g;
+    const At label = tileNameAbove(pointerX_, pointerY_, g);
     if (paletteOpen() && editor::onPalette(pointerX_, pointerY_)) {
         if (const editor::Swatch* swatch = editor::swatchAt(pointerX_, pointerY_)) {
-            font.print(tileTypeName(swatch->type), pointerX_, labelY);
+            font.print(tileTypeName(swatch->type), label.x, label.y);
         }
     } else if (hasCells(level)) {
-        font.print(tileAt(level, cellAt(level, pointerX_, pointerY_)).getPath(), pointerX_, labelY);
+        font.print(tileAt(level, cellAt(level, pointerX_, pointerY_)).getPath(), label.x, label.y);
     }
-    // The top right says where the studio stands and what Tab and Enter do there.
     char place[64];
     const char* hint = "Tab: edit view";
     if (view.shown) {
@@ -500,9 +495,11 @@ void TileEditor::queueStudioText(const Level& level, Graphics& graphics) const {
     } else {
         std::snprintf(place, sizeof place, "PLAYING");
     }
-    const int32_t right = graphics.width - 4;
-    font.print(place, right - static_cast<int32_t>(std::strlen(place)) * g, 0);
-    font.print(hint, right - static_cast<int32_t>(std::strlen(hint)) * g, g);
+    const auto length = [](const char* text) { return static_cast<int32_t>(std::strlen(text)); };
+    const At placeAt = studioPlace(length(place), graphics.width, g);
+    const At hintAt = studioHint(length(hint), graphics.width, g);
+    font.print(place, placeAt.x, placeAt.y);
+    font.print(hint, hintAt.x, hintAt.y);
 }
 
 void TileEditor::outlineCellUnderMouse(const MouseAndKeyboard& keys, const Level& level,
@@ -537,7 +534,7 @@ void TileEditor::drawStudioMarks(const Level& level, Graphics& graphics) {
     }
     if (!(paletteOpen() && editor::onPalette(pointerX_, pointerY_))) {
         const editor::Cell cell = cellAt(level, pointerX_, pointerY_);
-        const int32_t x = editor::screenXOf(placement, level.ownColumnOf(cell.column), columns);
+        const int32_t x = editor::screenXOf(placement, level.ownColumn(cell.column), columns);
         const int32_t y = editor::kCellSize * cell.row;
         Tile* ghost = heldTile.type != EMPTY ? &heldTile : &brush;
         if (ghost == &brush && (erasing_ || brush.type == EMPTY)) {

@@ -108,9 +108,6 @@ public:
     // standard output when `onConsole` is set.
     void say(const std::string& text, bool onConsole);
 
-    // Where the messages stand: below the seconds, in the studio below the level's name.
-    int32_t messageY(const Graphics& graphics) const;
-
     // Drawn before the level, so that rock covers it where it is opaque.
     void outlineCellUnderMouse(const MouseAndKeyboard& keys, const Level& level,
                                Graphics& graphics) const;

@@ -55,12 +55,16 @@ void Joystick::scan() {
     if (!enabled) {
         return;
     }
+    scanWith(SDL_JoystickGetAxis, SDL_JoystickGetButton);
+}
+
+void Joystick::scanWith(AxisReader readAxis, ButtonReader readButton) {
     // Indices the device lacks read as 0 from SDL, so every stick and button is scanned.
     for (AxisPair& stick : sticks) {
-        stick.x = quantiseAxis(SDL_JoystickGetAxis(handle, stick.xAxis));
-        stick.y = quantiseAxis(SDL_JoystickGetAxis(handle, stick.yAxis));
+        stick.x = quantiseAxis(readAxis(handle, stick.xAxis));
+        stick.y = quantiseAxis(readAxis(handle, stick.yAxis));
     }
     for (int i = 0; i < kButtonCount; ++i) {
-        buttons[i] = SDL_JoystickGetButton(handle, i);
+        buttons[i] = readButton(handle, i);
     }
 }

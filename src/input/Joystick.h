@@ -30,6 +30,15 @@ public:
     // when the subsystem can't start.
     Joystick();
 
+    // How a scan reads the device: SDL's own calls in the game; tests pass readers of a table
+    // of raw values, so that every axis and button can be checked without a device.
+    using AxisReader = Sint16(SDLCALL*)(SDL_Joystick* device, int axis);
+    using ButtonReader = Uint8(SDLCALL*)(SDL_Joystick* device, int button);
+
     // Refreshes sticks and buttons from the open joystick; does nothing when none is usable.
     void scan();
+
+    // Refreshes sticks and buttons from `handle` through the two readers, enabled or not: each
+    // stick's x from its xAxis and y from its yAxis, quantised, and button i from button i.
+    void scanWith(AxisReader readAxis, ButtonReader readButton);
 };

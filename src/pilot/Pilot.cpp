@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <utility>
 
 namespace pilot {
@@ -83,14 +84,6 @@ void place(Entity& robot, const Node& n) {
 
 Node nodeOf(const Entity& robot, int32_t parent, bool climbing) {
     return Node{robot.box.x, robot.box.y, robot.dx, robot.dy, parent, {-1, -1}, climbing};
-}
-
-int32_t wrapColumn(int64_t column, int32_t columns) {
-    if (columns <= 0) {
-        return 0;
-    }
-    const int64_t wrapped = column % columns;
-    return static_cast<int32_t>(wrapped < 0 ? wrapped + columns : wrapped);
 }
 
 struct Cell {
@@ -178,99 +171,123 @@ std::vector<Start> everyStart() {
     return starts;
 }
 
-Flightplan findPassage(const Physics& physics, const Entity& robot, Level& level, int32_t frames,
-                       Start start, Detail detail) {
+// The search's state between frames: the flights of every frame so far, and what each frame saw.
+struct PassageSearch::State {
+    State(const Physics& physics, const Entity& robot, Level& level, int32_t frames, Start start,
+          Detail detail)
+        : physics(physics),
+          robot(robot),
+          level(level),
+          frames(frames),
+          start(start),
+          detail(detail),
+          climbAccumulator(start.climbAccumulator),
+          flier(robot),
+          robotColumn(physics.tileSize != 0 ? (robot.box.x + robot.box.w / 2) / physics.tileSize
+                                            : 0) {
+        layers.push_back({nodeOf(robot, -1, false)});
+        level.scrollX = start.scrollRemainder;
+        plan.mostFlights = 1;
+    }
+
+    const Physics& physics;
+    const Entity robot;
+    Level& level;
+    const int32_t frames;
+    const Start start;
+    const Detail detail;
     // Every flight sees the same level at the same frame, so they all fly frame by frame
     // together, and flights whose robots are alike from some frame on are kept once.
     std::vector<std::vector<Node>> layers;
-    layers.push_back({nodeOf(robot, -1, false)});
-    float climbAccumulator = start.climbAccumulator;
-    level.scrollX = start.scrollRemainder;
+    float climbAccumulator;
     int64_t shifts = 0;  // column turns so far, for how far the level has scrolled
-    Entity flier = robot;
+    Entity flier;
     Flightplan plan;
-    plan.mostFlights = 1;
     std::vector<bool> decisions;
     std::vector<int32_t> levelXs;
     std::vector<int32_t> columns;
-    const int32_t robotColumn =
-        physics.tileSize != 0 ? (robot.box.x + robot.box.w / 2) / physics.tileSize : 0;
-
+    const int32_t robotColumn;
     Layer after;
     std::vector<Node> unhurt;
-    for (int32_t frame = 0; frame < frames; ++frame) {
-        std::vector<Node>& before = layers.back();
-        const int32_t levelX =
-            static_cast<int32_t>(shifts * physics.tileSize - level.scrollX + start.scrollRemainder);
-        // Grid column c holds the level's own column c + firstColumn, round the grid.
-        const int32_t fileColumn =
-            wrapColumn(int64_t{robotColumn} + level.firstColumn, level.columns);
-        unhurt.clear();
-        for (size_t i = 0; i < before.size(); ++i) {
-            place(flier, before[i]);
-            if (flight::moveAndCollide(physics, flier, level) == 0) {
-                unhurt.push_back(nodeOf(flier, static_cast<int32_t>(i), false));
-            }
-        }
-        if (unhurt.empty()) {
-            // Every flight crashes in this frame: find the rock that stopped most of them.
-            std::map<std::pair<int32_t, int32_t>, int32_t> stops;
-            std::pair<int32_t, int32_t> most{-1, -1};
-            int32_t mostStops = 0;
-            for (const Node& n : before) {
-                place(flier, n);
-                const Cell cell = cellThatStops(physics, flier, level);
-                if (cell.column < 0) {
-                    continue;
-                }
-                const std::pair<int32_t, int32_t> where{
-                    cell.row, wrapColumn(int64_t{cell.column} + level.firstColumn, level.columns)};
-                const int32_t count = ++stops[where];
-                if (count > mostStops) {
-                    mostStops = count;
-                    most = where;
-                }
-            }
-            plan.crashFrame = frame + 1;
-            plan.crashRow = most.first;
-            plan.crashColumn = most.second;
-            break;
-        }
-        if (level.scroll(flight::kScrollPerFrame, 0) == 180) {
-            ++shifts;
-        }
+    int32_t frame = 0;
+    bool over = false;  // every frame asked for was flown, or every flight crashed
 
-        // The climb rule reads the input only in the frames where it changes the speed.
-        const bool decision = climbAccumulator >= flight::kClimbThreshold;
-        after.clear(unhurt.size() * 2);
-        float nextAccumulator = climbAccumulator;
-        for (const Node& n : unhurt) {
-            int32_t child = 0;
-            for (const bool climbing : {false, true}) {
-                if (climbing && !decision) {
-                    break;
-                }
-                place(flier, n);
-                float accumulator = climbAccumulator;
-                flight::steer(physics, flier, accumulator, climbing);
-                nextAccumulator = accumulator;
-                before[static_cast<size_t>(n.parent)].children[child++] =
-                    after.add(nodeOf(flier, n.parent, climbing));
+    // One frame of every flight alive; false when every one of them crashed in it.
+    bool flyFrame();
+    void finish();
+};
+
+bool PassageSearch::State::flyFrame() {
+    std::vector<Node>& before = layers.back();
+    const int32_t levelX =
+        static_cast<int32_t>(shifts * physics.tileSize - level.scrollX + start.scrollRemainder);
+    const int32_t fileColumn = level.ownColumn(robotColumn);
+    unhurt.clear();
+    for (size_t i = 0; i < before.size(); ++i) {
+        place(flier, before[i]);
+        if (flight::moveAndCollide(physics, flier, level) == 0) {
+            unhurt.push_back(nodeOf(flier, static_cast<int32_t>(i), false));
+        }
+    }
+    if (unhurt.empty()) {
+        // Every flight crashes in this frame: find the rock that stopped most of them.
+        std::map<std::pair<int32_t, int32_t>, int32_t> stops;
+        std::pair<int32_t, int32_t> most{-1, -1};
+        int32_t mostStops = 0;
+        for (const Node& n : before) {
+            place(flier, n);
+            const Cell cell = cellThatStops(physics, flier, level);
+            if (cell.column < 0) {
+                continue;
+            }
+            const std::pair<int32_t, int32_t> where{cell.row, level.ownColumn(cell.column)};
+            const int32_t count = ++stops[where];
+            if (count > mostStops) {
+                mostStops = count;
+                most = where;
             }
         }
-        climbAccumulator = nextAccumulator;
-        decisions.push_back(decision);
-        levelXs.push_back(levelX);
-        columns.push_back(fileColumn);
-        const size_t alive = after.nodes.size();
-        plan.mostFlights = std::max(plan.mostFlights, alive);
-        if (frame >= kSpreadFrames) {
-            plan.fewestFlights =
-                frame == kSpreadFrames ? alive : std::min(plan.fewestFlights, alive);
-        }
-        layers.push_back(std::move(after.nodes));
+        plan.crashFrame = frame + 1;
+        plan.crashRow = most.first;
+        plan.crashColumn = most.second;
+        return false;
+    }
+    if (level.scroll(flight::kScrollPerFrame, 0) == 180) {
+        ++shifts;
     }
 
+    // The climb rule reads the input only in the frames where it changes the speed.
+    const bool decision = climbAccumulator >= flight::kClimbThreshold;
+    after.clear(unhurt.size() * 2);
+    float nextAccumulator = climbAccumulator;
+    for (const Node& n : unhurt) {
+        int32_t child = 0;
+        for (const bool climbing : {false, true}) {
+            if (climbing && !decision) {
+                break;
+            }
+            place(flier, n);
+            float accumulator = climbAccumulator;
+            flight::steer(physics, flier, accumulator, climbing);
+            nextAccumulator = accumulator;
+            before[static_cast<size_t>(n.parent)].children[child++] =
+                after.add(nodeOf(flier, n.parent, climbing));
+        }
+    }
+    climbAccumulator = nextAccumulator;
+    decisions.push_back(decision);
+    levelXs.push_back(levelX);
+    columns.push_back(fileColumn);
+    const size_t alive = after.nodes.size();
+    plan.mostFlights = std::max(plan.mostFlights, alive);
+    if (frame >= kSpreadFrames) {
+        plan.fewestFlights = frame == kSpreadFrames ? alive : std::min(plan.fewestFlights, alive);
+    }
+    layers.push_back(std::move(after.nodes));
+    return true;
+}
+
+void PassageSearch::State::finish() {
     plan.framesFlown = static_cast<int32_t>(layers.size()) - 1;
     plan.passable = plan.framesFlown == frames;
 
@@ -290,12 +307,55 @@ Flightplan findPassage(const Physics& physics, const Entity& robot, Level& level
         index = n.parent;
     }
     // Between decisions the input does not count; holding it as it was keeps a replay simple.
-    for (size_t frame = 1; frame < plan.climbing.size(); ++frame) {
-        if (!decisions[frame]) {
-            plan.climbing[frame] = plan.climbing[frame - 1];
+    for (size_t f = 1; f < plan.climbing.size(); ++f) {
+        if (!decisions[f]) {
+            plan.climbing[f] = plan.climbing[f - 1];
         }
     }
-    return plan;
+    over = true;
+}
+
+PassageSearch::PassageSearch(const Physics& physics, const Entity& robot, Level& level,
+                             int32_t frames, Start start, Detail detail)
+    : state_(std::make_unique<State>(physics, robot, level, frames, start, detail)) {}
+
+PassageSearch::~PassageSearch() = default;
+PassageSearch::PassageSearch(PassageSearch&&) noexcept = default;
+PassageSearch& PassageSearch::operator=(PassageSearch&&) noexcept = default;
+
+bool PassageSearch::advance(int32_t frames) {
+    State& s = *state_;
+    for (int32_t n = 0; n < frames && !s.over; ++n) {
+        if (s.frame >= s.frames || !s.flyFrame()) {
+            s.finish();
+            break;
+        }
+        ++s.frame;
+    }
+    if (!s.over && s.frame >= s.frames) {
+        s.finish();
+    }
+    return s.over;
+}
+
+bool PassageSearch::done() const {
+    return state_->over;
+}
+
+int32_t PassageSearch::framesFlown() const {
+    return state_->frame;
+}
+
+const Flightplan& PassageSearch::plan() const {
+    return state_->plan;
+}
+
+Flightplan findPassage(const Physics& physics, const Entity& robot, Level& level, int32_t frames,
+                       Start start, Detail detail) {
+    PassageSearch search(physics, robot, level, frames, start, detail);
+    while (!search.advance(frames)) {
+    }
+    return search.plan();
 }
 
 }  // namespace pilot

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "flight/Flight.h"
@@ -79,5 +80,30 @@ enum class Detail { Verdict, Way };
 // scrolled to before.
 Flightplan findPassage(const Physics& physics, const Entity& robot, Level& level, int32_t frames,
                        Start start = {}, Detail detail = Detail::Way);
+
+// The same search, flown a few frames at a time, so that it can run beside the game (in a thread
+// of its own, or in slices between the game's frames) and be given up at any frame. It flies
+// through `level`, which must stay alive and untouched by others until it is over.
+class PassageSearch {
+public:
+    PassageSearch(const Physics& physics, const Entity& robot, Level& level, int32_t frames,
+                  Start start = {}, Detail detail = Detail::Way);
+    ~PassageSearch();
+    PassageSearch(PassageSearch&&) noexcept;
+    PassageSearch& operator=(PassageSearch&&) noexcept;
+
+    // Flies up to `frames` more frames. Returns true once the search is over: every frame asked
+    // for was flown, or every flight has crashed.
+    bool advance(int32_t frames);
+    bool done() const;
+    int32_t framesFlown() const;
+
+    // What the search found; whole once it is over.
+    const Flightplan& plan() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
 
 }  // namespace pilot

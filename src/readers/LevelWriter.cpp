@@ -20,7 +20,7 @@ std::string levelFileText(const Level& level, int32_t from) {
     for (int32_t r = 0; r < level.getRows(); ++r) {
         const std::vector<Tile>& cells = level.grid[static_cast<size_t>(r)];
         for (int32_t own = 0; own < columns; ++own) {
-            const int32_t c = level.gridColumnOf(int64_t{own} + from);
+            const int32_t c = level.gridColumn(own + from);
             if (own > 0) {
                 text += ' ';
             }

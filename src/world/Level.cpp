@@ -29,27 +29,6 @@ void Level::insertTile(Tile tile, int32_t row, int32_t column) {
     grid[static_cast<size_t>(row)][static_cast<size_t>(column)] = std::move(tile);
 }
 
-namespace {
-
-// `value` counted round `count`, into 0 to count - 1.
-int32_t roundAbout(int64_t value, int32_t count) {
-    if (count <= 0) {
-        return 0;
-    }
-    const int64_t rest = value % count;
-    return static_cast<int32_t>(rest < 0 ? rest + count : rest);
-}
-
-}  // namespace
-
-int32_t Level::gridColumnOf(int64_t own) const {
-    return roundAbout(own - firstColumn, columns);
-}
-
-int32_t Level::ownColumnOf(int64_t gridColumn) const {
-    return roundAbout(gridColumn + firstColumn, columns);
-}
-
 int32_t Level::scroll(int32_t x, int32_t y) {
     scrollX = wrappingAdd(scrollX, x);
     scrollY = wrappingAdd(scrollY, y);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "world/Tile.h"
+#include "world/Wrapping.h"
 
 // Loads a fresh tile by its type's name; the level reads the "empty" tile through it when it
 // is built, and the tiles of every column that re-enters while it scrolls.
@@ -48,11 +49,15 @@ public:
         return row >= 0 && row < rows && column >= 0 && column < columns;
     }
 
-    // The level's own column order against the grid's, which scrolling rotates: own column
-    // `own` stands in grid column own - firstColumn, counted round the grid, and the other way
-    // about. Any whole number is taken round the level; a level without columns gives 0.
-    int32_t gridColumnOf(int64_t own) const;
-    int32_t ownColumnOf(int64_t gridColumn) const;
+    // The grid's columns are the level's own, rotated left by `firstColumn` while it scrolls:
+    // the level's own column that stands in grid column `gridColumn`, and the grid column where
+    // its own column `ownColumn` stands, both counted round the level.
+    int32_t ownColumn(int32_t gridColumn) const {
+        return wrapIndex(int64_t{gridColumn} + firstColumn, columns);
+    }
+    int32_t gridColumn(int32_t ownColumn) const {
+        return wrapIndex(int64_t{ownColumn} - firstColumn, columns);
+    }
 
     // Moves the level by (x, y) pixels. Returns the side whose column or row was shifted in:
     // 180 when the columns moved left, 0 right, 90 up, 270 down, or kNoShift.

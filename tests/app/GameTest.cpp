@@ -12,6 +12,7 @@
 #include "Surfaces.h"
 #include "TestDirs.h"
 #include "app/Game.h"
+#include "app/RoundText.h"
 
 namespace {
 
@@ -282,4 +283,25 @@ TEST(GameStartUp, ReadsTheEditorsTilesAfterFillingTheLevel) {
     EXPECT_FALSE(game->graphics.debug);
     EXPECT_FALSE(game->graphics.outlines);
     game->graphics.release();
+}
+
+// The round's messages stand where the game has always written them; with the game's 9-pixel
+// glyphs at these pixels.
+TEST(RoundText, StandsAtTheGamesPositionsForNinePixelGlyphs) {
+    struct Case {
+        const char* what;
+        round_text::At at;
+        int32_t x;
+        int32_t y;
+    };
+    const Case cases[] = {
+        {"Crashed!", round_text::crashed(9), 339, 220},
+        {"Press Enter to restart.", round_text::pressEnter(9), 276, 238},
+        {"Get ready!", round_text::getReady(9), 321, 220},
+        {"the countdown's number", round_text::countdownNumber(9), 420, 220},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.at.x, c.x) << c.what;
+        EXPECT_EQ(c.at.y, c.y) << c.what;
+    }
 }

@@ -58,6 +58,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/RoundText.h"
 #include "readers/EntityReader.h"
 #include "readers/TileReader.h"
 #include "world/Entity.h"
@@ -96,11 +97,15 @@ struct Area {
     bool holds(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
 };
 
-// Where the game writes over a game frame, one glyph high each: "Get ready!" from (321, 220)
-// with the count at (420, 220), or "Crashed!" from (339, 220); "Press Enter to restart." from
-// (276, 238).
-const Area kUpperMessage{321, 220, 429, 229};
-const Area kLowerMessage{276, 238, 483, 247};
+// Where the game writes over a game frame, one glyph high each, in its 9-pixel font: "Get
+// ready!" with the count after it, or "Crashed!" within the same line; "Press Enter to
+// restart." below.
+const Area kUpperMessage{round_text::getReady(kGlyph).x, round_text::getReady(kGlyph).y,
+                         round_text::countdownNumber(kGlyph).x + kGlyph,
+                         round_text::countdownNumber(kGlyph).y + kGlyph};
+const Area kLowerMessage{round_text::pressEnter(kGlyph).x, round_text::pressEnter(kGlyph).y,
+                         round_text::pressEnter(kGlyph).x + 23 * kGlyph,
+                         round_text::pressEnter(kGlyph).y + kGlyph};
 
 // The longest name a tile type has: the editor writes tile names at the top and above the
 // pointer.

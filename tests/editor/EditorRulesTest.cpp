@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "editor/EditorRules.h"
+#include "editor/EditorText.h"
 
 namespace {
 
@@ -84,3 +85,29 @@ TEST(CycledBrushType, AFullRoundInEitherDirectionVisitsEveryBrushTypeOnce) {
 }
 
 }  // namespace
+
+// The editor's text stands where the game has always written it; with the game's 9-pixel
+// glyphs at these pixels.
+TEST(EditorText, StandsAtTheGamesPositionsForNinePixelGlyphs) {
+    struct Case {
+        const char* what;
+        editor_text::At at;
+        int32_t x;
+        int32_t y;
+    };
+    const Case cases[] = {
+        {"Brush: ", editor_text::brushLabel(9), 64, 0},
+        {"the brush's name", editor_text::brushName(9), 127, 0},
+        {"Seconds: ", editor_text::secondsLabel(9), 64, 9},
+        {"the seconds", editor_text::secondsValue(9), 145, 9},
+        {"a message", editor_text::message(9), 65, 18},
+        {"the tile's name above the pointer", editor_text::tileNameAbove(300, 200, 9), 300, 191},
+        {"Copied", editor_text::kCopied, 0, 27},
+        {"the copied row", editor_text::kCopiedRow, 63, 27},
+        {"the copied column", editor_text::kCopiedColumn, 81, 27},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.at.x, c.x) << c.what;
+        EXPECT_EQ(c.at.y, c.y) << c.what;
+    }
+}

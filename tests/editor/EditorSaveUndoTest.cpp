@@ -23,10 +23,14 @@
 #include "SdlEvents.h"
 #include "TestDirs.h"
 #include "app/Game.h"
+#include "editor/EditorText.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// Where the editor's messages stand in the game's fonts, 9 pixels a glyph.
+constexpr editor_text::At kMessage = editor_text::message(9);
 
 constexpr int kRows = 8;
 constexpr int kColumns = 64;
@@ -201,7 +205,7 @@ protected:
     // the top-left cell's outline runs down the column just left of it.
     bool showsMessage(const std::string& text) {
         frame();
-        return showsText(shotOf(game->graphics.screen), font(), text, 65, 18);
+        return showsText(shotOf(game->graphics.screen), font(), text, kMessage.x, kMessage.y);
     }
 
     const Picture& font() {

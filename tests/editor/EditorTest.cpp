@@ -17,8 +17,15 @@
 #include "SdlEvents.h"
 #include "Surfaces.h"
 #include "app/Game.h"
+#include "editor/EditorText.h"
 
 namespace {
+
+// Where the editor writes in the game's fonts, 9 pixels a glyph.
+constexpr editor_text::At kBrushLabel = editor_text::brushLabel(9);
+constexpr editor_text::At kBrushName = editor_text::brushName(9);
+constexpr editor_text::At kSecondsLabel = editor_text::secondsLabel(9);
+constexpr editor_text::At kSecondsValue = editor_text::secondsValue(9);
 
 class EditorTest : public testing::Test {
 protected:
@@ -250,17 +257,22 @@ TEST_F(EditorTest, CopiedWithRowAndColumnShowsOnlyWhileTheMiddleButtonIsHeld) {
     // The top-left cell's outline is drawn after the text, through the row number.
     const Skipped outline = [](int x, int) { return x == 64; };
     Shot seen = shot();
-    EXPECT_TRUE(showsText(seen, font(0), "Copied", 0, 27));
-    EXPECT_TRUE(showsText(seen, font(0), "4", 63, 27, outline));
-    EXPECT_TRUE(showsText(seen, font(0), "6", 81, 27));
+    EXPECT_TRUE(showsText(seen, font(0), "Copied", editor_text::kCopied.x, editor_text::kCopied.y));
+    EXPECT_TRUE(showsText(seen, font(0), "4", editor_text::kCopiedRow.x, editor_text::kCopiedRow.y,
+                          outline));
+    EXPECT_TRUE(
+        showsText(seen, font(0), "6", editor_text::kCopiedColumn.x, editor_text::kCopiedColumn.y));
 
     releaseMouseButton(SDL_BUTTON_MIDDLE);
     frame();
     frame();
     seen = shot();
-    EXPECT_FALSE(showsText(seen, font(0), "Copied", 0, 27));
-    EXPECT_FALSE(showsText(seen, font(0), "4", 63, 27, outline));
-    EXPECT_FALSE(showsText(seen, font(0), "6", 81, 27));
+    EXPECT_FALSE(
+        showsText(seen, font(0), "Copied", editor_text::kCopied.x, editor_text::kCopied.y));
+    EXPECT_FALSE(showsText(seen, font(0), "4", editor_text::kCopiedRow.x, editor_text::kCopiedRow.y,
+                           outline));
+    EXPECT_FALSE(
+        showsText(seen, font(0), "6", editor_text::kCopiedColumn.x, editor_text::kCopiedColumn.y));
 
     // Copying rock: the preview, renewed in every frame the button is held, shows from the
     // frame after it is let go, so the word stays readable while it is held.
@@ -270,8 +282,9 @@ TEST_F(EditorTest, CopiedWithRowAndColumnShowsOnlyWhileTheMiddleButtonIsHeld) {
     frame();
     frame();
     seen = shot();
-    EXPECT_TRUE(showsText(seen, font(0), "Copied", 0, 27));
-    EXPECT_TRUE(showsText(seen, font(0), "10", 81, 27));
+    EXPECT_TRUE(showsText(seen, font(0), "Copied", editor_text::kCopied.x, editor_text::kCopied.y));
+    EXPECT_TRUE(
+        showsText(seen, font(0), "10", editor_text::kCopiedColumn.x, editor_text::kCopiedColumn.y));
     releaseMouseButton(SDL_BUTTON_MIDDLE);
     frame();
     frame();
@@ -456,10 +469,10 @@ TEST_F(EditorTest, TheBrushTheSecondsAndTheTileUnderThePointerAreWrittenOnScreen
     const Shot seen = shot();
     // The top-left cell's outline is drawn afterwards, down the first glyphs' left column.
     const Skipped outline = [](int x, int) { return x == 64; };
-    EXPECT_TRUE(showsText(seen, font(1), "Brush: ", 64, 0, outline));
-    EXPECT_TRUE(showsText(seen, font(1), "square_90", 127, 0));
-    EXPECT_TRUE(showsText(seen, font(1), "Seconds: ", 64, 9, outline));
-    EXPECT_TRUE(showsText(seen, font(1), "42", 145, 9));
+    EXPECT_TRUE(showsText(seen, font(1), "Brush: ", kBrushLabel.x, kBrushLabel.y, outline));
+    EXPECT_TRUE(showsText(seen, font(1), "square_90", kBrushName.x, kBrushName.y));
+    EXPECT_TRUE(showsText(seen, font(1), "Seconds: ", kSecondsLabel.x, kSecondsLabel.y, outline));
+    EXPECT_TRUE(showsText(seen, font(1), "42", kSecondsValue.x, kSecondsValue.y));
     EXPECT_TRUE(showsText(seen, font(1), "slope_gradual_270", 300, 191));
     EXPECT_FALSE(showsText(seen, font(1), "slope_gradual_270", 300, 200));
 }
@@ -561,5 +574,6 @@ TEST_F(EditorTest, TheSecondsOnScreenAreTheOnesTheSameFrameCounted) {
     game->roundStart = static_cast<int32_t>(SDL_GetTicks() / 1000) - 7;
     frame();
     ASSERT_GE(game->seconds, 7);
-    EXPECT_TRUE(showsText(shot(), font(1), std::to_string(game->seconds), 145, 9));
+    EXPECT_TRUE(showsText(shot(), font(1), std::to_string(game->seconds), kSecondsValue.x,
+                          kSecondsValue.y));
 }

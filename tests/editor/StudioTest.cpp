@@ -201,7 +201,7 @@ protected:
         Names names(kRows, std::vector<std::string>(kColumns));
         for (int r = 0; r < kRows; ++r) {
             for (int own = 0; own < kColumns; ++own) {
-                names[r][own] = game->level.grid[r][game->level.gridColumnOf(own)].getPath();
+                names[r][own] = game->level.grid[r][game->level.gridColumn(own)].getPath();
             }
         }
         return names;

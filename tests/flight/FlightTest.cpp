@@ -12,8 +12,15 @@
 #include "SdlEvents.h"
 #include "Surfaces.h"
 #include "app/Game.h"
+#include "app/RoundText.h"
 
 namespace {
+
+// Where the round's messages stand in the game's fonts, 9 pixels a glyph.
+constexpr round_text::At kCrashed = round_text::crashed(9);
+constexpr round_text::At kPressEnter = round_text::pressEnter(9);
+constexpr round_text::At kGetReady = round_text::getReady(9);
+constexpr round_text::At kCountdown = round_text::countdownNumber(9);
 
 class FlightTest : public testing::Test {
 protected:
@@ -198,8 +205,8 @@ TEST_F(FlightTest, ACrashStopsEverythingAndShowsTheMessage) {
         ASSERT_EQ(game->seconds, seconds);
     }
     const Shot shot = shotOf(game->graphics.screen);
-    EXPECT_TRUE(showsText(shot, "Crashed!", 339, 220));
-    EXPECT_TRUE(showsText(shot, "Press Enter to restart.", 276, 238));
+    EXPECT_TRUE(showsText(shot, "Crashed!", kCrashed.x, kCrashed.y));
+    EXPECT_TRUE(showsText(shot, "Press Enter to restart.", kPressEnter.x, kPressEnter.y));
     EXPECT_TRUE(game->graphics.fonts[0].glyphs.empty());
     EXPECT_FALSE(game->restartGame);
     EXPECT_EQ(countdown.size(), 3u) << "only the first round's countdown has run";
@@ -223,9 +230,10 @@ TEST_F(FlightTest, EnterWhileCrashedStartsANewRoundWithTheCountdown) {
     ASSERT_EQ(countdown.size(), 3u);
     for (size_t step = 0; step < 3; ++step) {
         SCOPED_TRACE(step);
-        EXPECT_TRUE(showsText(countdown[step], "Get ready!", 321, 220));
-        EXPECT_TRUE(showsText(countdown[step], std::to_string(3 - step), 420, 220));
-        EXPECT_FALSE(showsText(countdown[step], "Crashed!", 339, 220))
+        EXPECT_TRUE(showsText(countdown[step], "Get ready!", kGetReady.x, kGetReady.y));
+        EXPECT_TRUE(
+            showsText(countdown[step], std::to_string(3 - step), kCountdown.x, kCountdown.y));
+        EXPECT_FALSE(showsText(countdown[step], "Crashed!", kCrashed.x, kCrashed.y))
             << "the fresh scene is drawn before the countdown";
     }
     EXPECT_FALSE(game->restartGame);
@@ -393,14 +401,14 @@ TEST_F(FlightTest, RockIsMetBeforeTheScrollAndTheCrashShowsInItsOwnFrame) {
 
     frame();
     EXPECT_EQ(game->hasCollided, 0) << "met where the scroll was about to take the rock";
-    EXPECT_FALSE(showsText(shotOf(game->graphics.screen), "Crashed!", 339, 220));
+    EXPECT_FALSE(showsText(shotOf(game->graphics.screen), "Crashed!", kCrashed.x, kCrashed.y));
 
     frame();
     EXPECT_EQ(game->hasCollided, 1);
     EXPECT_EQ(game->robot.box.x, 156 - 32) << "pushed out to the left of the rock at x 156";
     const Shot shot = shotOf(game->graphics.screen);
-    EXPECT_TRUE(showsText(shot, "Crashed!", 339, 220));
-    EXPECT_TRUE(showsText(shot, "Press Enter to restart.", 276, 238));
+    EXPECT_TRUE(showsText(shot, "Crashed!", kCrashed.x, kCrashed.y));
+    EXPECT_TRUE(showsText(shot, "Press Enter to restart.", kPressEnter.x, kPressEnter.y));
 }
 
 // Enter after a crash: the frame draws the crashed scene first and then begins the new round,
@@ -412,8 +420,8 @@ TEST_F(FlightTest, TheFrameThatTakesEnterEndsOnTheCountdown) {
     frame();
     release(SDLK_RETURN);
     const Shot shot = shotOf(game->graphics.screen);
-    EXPECT_TRUE(showsText(shot, "Get ready!", 321, 220));
-    EXPECT_TRUE(showsText(shot, "1", 420, 220));
-    EXPECT_FALSE(showsText(shot, "Crashed!", 339, 220));
+    EXPECT_TRUE(showsText(shot, "Get ready!", kGetReady.x, kGetReady.y));
+    EXPECT_TRUE(showsText(shot, "1", kCountdown.x, kCountdown.y));
+    EXPECT_FALSE(showsText(shot, "Crashed!", kCrashed.x, kCrashed.y));
     EXPECT_EQ(game->robot.box.y, 192);
 }

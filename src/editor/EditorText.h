@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+
+// Where the tile editor writes on the screen, for a font whose glyphs are `g` pixels wide (9 for
+// the game's fonts): the brush's name and the round's seconds to the right of the top-left cell,
+// which shows the brush, the editor's messages below them, and the copied cell's row and column
+// while the middle button is held.
+namespace editor_text {
+
+struct At {
+    int32_t x;
+    int32_t y;
+};
+
+constexpr At brushLabel(int32_t) {
+    return {64, 0};
+}
+constexpr At brushName(int32_t g) {
+    return {64 + 7 * g, 0};
+}
+constexpr At secondsLabel(int32_t g) {
+    return {64, g};
+}
+constexpr At secondsValue(int32_t g) {
+    return {64 + 9 * g, g};
+}
+// One pixel right of the lines above: the top-left cell's outline, drawn after the text, runs
+// down x = 64 through their first glyph.
+constexpr At message(int32_t g) {
+    return {65, 2 * g};
+}
+
+// The studio's status corner names the level below the seconds ("Level: " and the name, then
+// " *" while it is unsaved), and its messages stand one line lower.
+constexpr At levelLabel(int32_t g) {
+    return {64, 2 * g};
+}
+constexpr At levelName(int32_t g) {
+    return {64 + 7 * g, 2 * g};
+}
+constexpr At unsavedMark(int32_t nameLength, int32_t g) {
+    return {64 + (7 + nameLength) * g, 2 * g};
+}
+constexpr At studioMessage(int32_t g) {
+    return {65, 3 * g};
+}
+// The studio's two lines at the top right, where it stands and what Tab and Enter do there:
+// `length` glyphs ending four pixels short of the window's right edge.
+constexpr At studioPlace(int32_t length, int32_t windowWidth, int32_t g) {
+    return {windowWidth - 4 - length * g, 0};
+}
+constexpr At studioHint(int32_t length, int32_t windowWidth, int32_t g) {
+    return {windowWidth - 4 - length * g, g};
+}
+// The name of the tile under the pointer stands one glyph above the pointer.
+constexpr At tileNameAbove(int32_t mouseX, int32_t mouseY, int32_t g) {
+    return {mouseX, mouseY - g};
+}
+
+constexpr At kCopied{0, 27};
+constexpr At kCopiedRow{63, 27};
+constexpr At kCopiedColumn{81, 27};
+
+}  // namespace editor_text

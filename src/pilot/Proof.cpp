@@ -1,0 +1,112 @@
+#include "pilot/Proof.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace pilot {
+
+namespace {
+
+// What the flight rules read of an entity: its box and its speed, without its pictures. A proof
+// may run on a thread of its own, and pictures' frame lists belong to the game's thread.
+template <typename T>
+T withoutPictures(const T& entity) {
+    T bare = entity;
+    bare.blocks.clear();
+    return bare;
+}
+
+// A copy of the level that shares nothing with it: every cell's tile without its pictures, and
+// the tiles of the columns that scroll back in taken from the level's own tiles of each name, as
+// its reader gave them, instead of from their files.
+Level levelWithoutPictures(const Level& level) {
+    auto tiles = std::make_shared<std::map<std::string, Tile>>();
+    for (const std::vector<Tile>& cells : level.grid) {
+        for (const Tile& tile : cells) {
+            tiles->emplace(tile.getPath(), Tile());
+        }
+    }
+    tiles->emplace("empty", Tile());
+    for (auto& [name, tile] : *tiles) {
+        tile = level.reader ? withoutPictures(level.reader(name)) : Tile();
+    }
+    const std::shared_ptr<const std::map<std::string, Tile>> read = tiles;
+    Level bare(level.getRows(), level.getColumns(), [read](const std::string& name) {
+        const auto found = read->find(name);
+        return found != read->end() ? found->second : Tile();
+    });
+    for (int32_t r = 0; r < level.getRows(); ++r) {
+        for (int32_t c = 0; c < level.getColumns(); ++c) {
+            Tile& cell = bare.grid[static_cast<size_t>(r)][static_cast<size_t>(c)];
+            cell = withoutPictures(level.grid[static_cast<size_t>(r)][static_cast<size_t>(c)]);
+        }
+    }
+    bare.scrollX = level.scrollX;
+    bare.scrollY = level.scrollY;
+    bare.firstColumn = level.firstColumn;
+    return bare;
+}
+
+}  // namespace
+
+LevelProof::LevelProof(const Physics& physics, const Entity& robot, const Level& level,
+                       bool everyStart)
+    : physics_(physics),
+      robot_(withoutPictures(robot)),
+      original_(levelWithoutPictures(level)),
+      flown_(original_),
+      starts_(everyStart ? pilot::everyStart() : std::vector<Start>(1)) {
+    beginSearch();
+}
+
+void LevelProof::beginSearch() {
+    flown_ = original_;
+    const bool plain = next_ == 0;
+    search_ = std::make_unique<PassageSearch>(
+        physics_, robot_, flown_, plain ? kProofLoops * kFramesPerLoop : kFramesPerLoop,
+        starts_[next_], plain ? Detail::Way : Detail::Verdict);
+}
+
+bool LevelProof::advance(int32_t frames) {
+    while (!done_ && frames > 0) {
+        const int32_t before = search_->framesFlown();
+        const bool over = search_->advance(frames);
+        frames -= std::max(search_->framesFlown() - before, 1);
+        if (!over) {
+            continue;
+        }
+        const Flightplan& plan = search_->plan();
+        ++result_.startsFlown;
+        if (next_ == 0) {
+            result_.flight = plan;
+        }
+        if (!plan.passable) {
+            result_.failed = plan;
+            result_.failedAtPlainStart = next_ == 0;
+            result_.failedStart = starts_[next_];
+            done_ = true;
+        } else if (++next_ == starts_.size()) {
+            result_.passable = true;
+            done_ = true;
+        } else {
+            beginSearch();
+        }
+    }
+    if (done_) {
+        search_.reset();
+    }
+    return done_;
+}
+
+ProofResult proveLevel(const Physics& physics, const Entity& robot, const Level& level,
+                       bool everyStart) {
+    LevelProof proof(physics, robot, level, everyStart);
+    while (!proof.advance(kFramesPerLoop)) {
+    }
+    return proof.result();
+}
+
+}  // namespace pilot
