@@ -212,7 +212,9 @@ std::string LevelWriter::save(const std::string& fileName, std::string_view text
     } else {
         const mode_t mask = umask(0);
         umask(mask);
-        mode = 0666 & ~mask;
+        // Its owner can always read and write it back, as mkstemp's own files: the browser's
+        // runtime reports a umask of 0777, which would leave a new level that no one can read.
+        mode = (0666 & ~mask) | 0600;
     }
 
     TemporaryFile next(fileName);

@@ -142,6 +142,17 @@ TEST_F(LevelWriterTest, ANewLevelFileHasNoPreviousVersion) {
     EXPECT_EQ(entries(), std::set<std::string>{"cave.lvl"});
 }
 
+// The browser's runtime reports a umask that takes every permission away: the new level must
+// still be readable by whoever saved it, or the next round could not read it back.
+TEST_F(LevelWriterTest, ANewLevelFileStaysReadableByItsOwnerWhateverTheUmask) {
+    fs::create_directories(folder());
+    const mode_t mask = umask(0777);
+    EXPECT_EQ(writer_.save(file(), "square_0\n"), "");
+    umask(mask);
+    EXPECT_EQ(modeOf(file()), 0600u);
+    EXPECT_EQ(contents(file()), "square_0\n");
+}
+
 // Whatever fails, the level file keeps every byte, no temporary file is left and the reason
 // comes back.
 TEST_F(LevelWriterTest, AFailedSaveLeavesTheLevelFileByteForByte) {
