@@ -452,9 +452,10 @@ describe('the level studio page', () => {
     await page.keyboard.press('Tab');
     await page.keyboard.press('Home');
     await page.keyboard.press('.');
+    const place = 'EDIT VIEW  columns 0-11 of 64';  // at the top right, where the view stands
     await waitForShot(page, shots, 'studio-brush', 10, (file, notes) =>
       text(file, notes, 127, 0, 'square_0', NEGATIVE) &&
-      text(file, notes, WIDTH - 4 - 9 * 30, 0, 'EDIT VIEW  columns 0-11 of 64', NEGATIVE));
+      text(file, notes, WIDTH - 4 - 9 * place.length, 0, place, NEGATIVE));
     const at = await onCanvas(page, 3 * TILE + 32, 4 * TILE + 32);
     await page.mouse.click(at.x, at.y);
     await movePointer(page, pointer, PARKED.x, PARKED.y);
