@@ -37,16 +37,15 @@ wait_for_caption() {
 
 # A level file's text: 8 lines of 64 names, all empty but the cells given as row:column:name.
 level_text() {
-    local row column name cell line
+    local -A named=()
+    local cell row column line
+    for cell in "$@"; do
+        named[${cell%:*}]=${cell##*:}
+    done
     for row in 0 1 2 3 4 5 6 7; do
         line=""
         for column in $(seq 0 63); do
-            name=empty
-            for cell in "$@"; do
-                [ "${cell%%:*}" = "$row" ] && [ "$(cut -d: -f2 <<<"$cell")" = "$column" ] &&
-                    name=${cell##*:}
-            done
-            line+="${line:+ }$name"
+            line+="${line:+ }${named[$row:$column]:-empty}"
         done
         echo "$line"
     done

@@ -89,12 +89,17 @@ protected:
     }
     void TearDown() override {
         releaseAllMouseButtons();
+        close();
+        inside_.reset();
+    }
+
+    // The game's images freed and the game gone, as at the end of a run.
+    void close() {
         if (game) {
             game->graphics.release();
             game.reset();
         }
         drainQueue();
-        inside_.reset();
     }
 
     // The studio on the level, its welcome picture up.
@@ -478,8 +483,7 @@ TEST_F(StudioTest, EscapeWithUnsavedEditsAsksFirstAndQuitsWhenAskedAgain) {
     tap(SDLK_ESCAPE);
     ASSERT_TRUE(game->quitRequested()) << "nothing unsaved: Escape quits at once";
 
-    game.reset();
-    drainQueue();
+    close();
     open();
     startRound();
     tap(SDLK_TAB);
@@ -537,8 +541,7 @@ TEST_F(StudioTest, AltWithF4AsksOncePerPressWhileEditsAreUnsaved) {
     letGo(SDLK_LALT);
 
     // Saved: it quits at the first press.
-    game.reset();
-    drainQueue();
+    close();
     open();
     startRound();
     hold(SDLK_LALT);
