@@ -67,11 +67,14 @@ bool Game::switchDebugDrawingOff(Graphics& graphics) {
 }
 
 bool Game::runFrame() {
+    if (pacer.limited()) {
+        pacer.frameBegins(clock());
+    }
     frameCounter = wrappingAdd(frameCounter, 1);
     consoleCounter();
     scanInput();
     outlineToggle();
-    editor.act(input.keyboard, level, graphics, sleep);
+    editor.act(input.keyboard, level, graphics, pauseThenGoOn_);
     roundStep();
     debugToggle();
     if (immediateQuitRequested()) {
@@ -81,9 +84,16 @@ bool Game::runFrame() {
     editor.queueText(input.keyboard, level, graphics, seconds);
     crashText();
     draw();
-    sleep(kFrameSleepMs);
+    sleep(pacer.limited() ? pacer.pauseAfterFrame(clock(), kFrameSleepMs) : kFrameSleepMs);
     loopCounter = wrappingAdd(loopCounter, 1);
     return true;
+}
+
+void Game::pause(Uint32 ms) {
+    sleep(ms);
+    if (pacer.limited()) {
+        pacer.restart(clock());
+    }
 }
 
 void Game::teardown() {
@@ -119,7 +129,7 @@ void Game::scanInput() {
 void Game::outlineToggle() {
     if (input.keyboard.pressed(KEY_O)) {
         graphics.outlines = !graphics.outlines;
-        sleep(kToggleSleepMs);
+        pause(kToggleSleepMs);
     }
 }
 
@@ -153,7 +163,7 @@ void Game::debugToggle() {
         const bool on = !graphics.debug;
         graphics.debug = on;
         graphics.outlines = on;
-        sleep(kToggleSleepMs);
+        pause(kToggleSleepMs);
     }
 }
 
@@ -209,7 +219,7 @@ void Game::restartSequence() {
         font.print(n, number.x, number.y);
         graphics.blitText();
         graphics.flip();
-        sleep(kCountdownStepMs);
+        pause(kCountdownStepMs);
     }
     roundStart = static_cast<int32_t>(SDL_GetTicks() / 1000);
     restartGame = false;

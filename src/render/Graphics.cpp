@@ -3,9 +3,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "render/PictureFile.h"
 #include "render/Surfaces.h"
+#include "render/VideoStart.h"
 #include "world/Entity.h"
 #include "world/Level.h"
 #include "world/Tile.h"
@@ -41,8 +43,9 @@ Graphics::Graphics(int32_t width, int32_t height, int32_t tileSize)
     setenv("SDL_RENDER_DRIVER", "software", 0);
     setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 0);
 
-    if (SDL_Init(SDL_INIT_VIDEO) < 0) {
-        std::fprintf(stderr, "Unable to init SDL: %s\n", SDL_GetError());
+    const std::string videoProblem = video::start();
+    if (!videoProblem.empty()) {
+        std::fprintf(stderr, "Unable to init SDL: %s\n", videoProblem.c_str());
         std::exit(1);
     }
 
