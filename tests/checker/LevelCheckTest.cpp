@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "BlankPng.h"
+#include "CapturedOutput.h"
 #include "PngFile.h"
 #include "TestDirs.h"
 #include "checker/CheckRun.h"
@@ -472,6 +473,57 @@ TEST(LevelCheck, AMissingLevelIsReportedAndNotFlown) {
                                    "or directory)"}));
     EXPECT_FALSE(report.flown);
     EXPECT_EQ(level_check::exitCode(report), level_check::kFileProblems);
+}
+
+// The check writes nothing of its own to standard output: not the game's line per cell, nor
+// the readers' messages, which it reports as problems of its own.
+TEST(LevelCheck, TheGameReadersSayNothingOnStandardOutputDuringACheck) {
+    Content content;
+    content.grid[3][3] = "rock";
+    content.remove("data/tiles/wall_90.til");
+    content.grid[6][10] = "wall_90";
+    content.replaceInFile("data/tiles/square_0.til", "SQUARE_0", "SQAURE_0");
+    captureStdout();
+    const Report report = content.check();
+    EXPECT_EQ(capturedStdout(), "");
+    EXPECT_GE(report.problems.size(), 3u);
+    EXPECT_TRUE(report.flown);
+}
+
+// Bytes that would drive a terminal, in a tile file's keyword, a level file's word or the level
+// name given on the command line, are shown escaped; no control byte reaches the output.
+TEST(LevelCheck, ControlBytesFromTheFilesAreShownEscaped) {
+    const struct {
+        const char* what;
+        std::function<void(Content&)> spoil;
+        std::string name;
+        std::string expected;
+    } cases[] = {
+        {"a tile file's keyword",
+         [](Content& c) { c.replaceInFile("data/tiles/square_0.til", "SQUARE_0", "\x1b]0;x\x07"); },
+         "t",
+         kSquare + "1:1: unknown type keyword \"\\x1b]0;x\\x07\": the tile is read as EMPTY, "
+                   "neither solid nor drawn"},
+        {"a level file's word", [](Content& c) { c.grid[0][0] = "\x1b[2J\x1b[H"; }, "t",
+         kLevel + "1:1: \"\\x1b[2J\\x1b[H\" is no tile name: the cell gets an empty tile of "
+                  "side 0"},
+        {"the level's name", [](Content&) {}, "\x1b]0;x\x07",
+         "data/levels/\\x1b]0;x\\x07.lvl: can't be opened (No such file or directory)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Content content;
+        c.spoil(content);
+        const Report report = content.check(c.name);
+        std::ostringstream out;
+        level_check::print(report, out);
+        EXPECT_TRUE(hasLineStartingWith(linesOf(report), c.expected)) << out.str();
+        for (const char byte : out.str()) {
+            ASSERT_TRUE(byte == '\n' || (byte >= 0x20 && byte < 0x7f))
+                << "byte " << static_cast<int>(static_cast<unsigned char>(byte)) << " in "
+                << out.str();
+        }
+    }
 }
 
 // Column 20 closed by squares from top to bottom. Its left edge starts at x 1280 and the
