@@ -6,6 +6,7 @@
 #include <set>
 #include <utility>
 
+#include "checker/NearNames.h"
 #include "flight/Flight.h"
 #include "readers/EntityReader.h"
 #include "readers/LevelReader.h"
@@ -53,7 +54,8 @@ std::string described(const ReadProblem& problem) {
             return limitMessage(problem);
         case ProblemKind::UnknownType:
             return "unknown type keyword " + quoted(problem.word) +
-                   ": the tile is read as EMPTY, neither solid nor drawn";
+                   ": the tile is read as EMPTY, neither solid nor drawn" +
+                   didYouMean(nearTypeKeywords(problem.word));
         case ProblemKind::ReadingStops:
             if (*problem.record == '\0') {
                 return std::string("expected ") + problem.what + ", found " + found +
@@ -63,7 +65,8 @@ std::string described(const ReadProblem& problem) {
                    " record, found " + found +
                    ": the reader stops here and drops the rest of the file";
         case ProblemKind::NotATileName:
-            return quoted(problem.word) + " is no tile name";
+            return quoted(problem.word) + " is no tile name" +
+                   didYouMean(nearTileNames(problem.word));
         case ProblemKind::WordsRunOut:
             return "the file ends after " + std::to_string(problem.count) + " words";
         case ProblemKind::WordBeyondLastCell:
@@ -166,7 +169,8 @@ private:
     }
 
     // The level read by the game's own reader, each cell noted as it is filled, the tiles given
-    // their picture slots by the game's own rule. False when the file can't be opened.
+    // their picture slots by the game's own rule. False when there is no level to fly: the file
+    // can't be opened, or holds no words.
     bool readLevel() {
         report_.level = std::make_shared<Level>(setup_.rows, setup_.columns, loader());
         LevelReader reader;
@@ -197,6 +201,10 @@ private:
                 add(problem, described(problem));
                 return false;
             }
+            if (problem.kind == ProblemKind::WordsRunOut && problem.count == 0) {
+                add(problem, "holds no words: there is no level to fly");
+                return false;
+            }
         }
         return true;
     }
@@ -220,12 +228,12 @@ private:
                 const int32_t cell = cellOfWordAt(problem.at);
                 const std::string lastName =
                     cell >= 0 ? cells_[static_cast<size_t>(cell)].tileName : std::string();
-                add(problem, quoted(problem.word) + " is no tile name: " +
-                                 (lastName.empty() ? "the cell gets an empty tile of side 0"
-                                                   : "the cell repeats " + lastName));
+                add(problem,
+                    quoted(problem.word) + " is no tile name: " +
+                        (lastName.empty() ? "the cell stays empty, as no tile name comes before it"
+                                          : "the cell repeats " + lastName) +
+                        didYouMean(nearTileNames(problem.word)));
                 mark(cell);
-            } else if (problem.kind == ProblemKind::WordsRunOut && problem.count == 0) {
-                add(problem, "holds no words: every cell gets an empty tile of side 0");
             } else if (problem.kind == ProblemKind::WordsRunOut) {
                 const int32_t count = static_cast<int32_t>(problem.count);
                 add(problem, "the file ends after " + std::to_string(count) +
@@ -267,15 +275,13 @@ private:
         for (const ReadProblem& problem : found) {
             if (problem.kind == ProblemKind::CantOpen) {
                 add(report_.levelFile, firstUse,
-                    file + " can't be opened (" + problem.why +
-                        "): its cells get an empty tile of side 0");
+                    file + " can't be opened (" + problem.why + "): its cells stay empty");
                 handled_.push_back(problem);
                 markCellsOf(name);
                 return;
             }
             if (problem.kind == ProblemKind::UnknownType && problem.word.empty()) {
-                add(file, TextPosition{},
-                    "holds no type keyword: its cells get an empty tile of side 0");
+                add(file, TextPosition{}, "holds no type keyword: its cells stay empty");
                 handled_.insert(handled_.end(), found.begin(), found.end());
                 markCellsOf(name);
                 return;
