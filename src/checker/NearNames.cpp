@@ -18,7 +18,8 @@ std::string lowerCase(std::string_view text) {
     return lower;
 }
 
-// Whether one letter put in, left out or changed turns `a` into `b` (or they are the same).
+// Whether one letter put in, left out or changed, or two letters next to each other swapped,
+// turns `a` into `b` (or they are the same).
 bool withinOneEdit(std::string_view a, std::string_view b) {
     if (a.size() > b.size()) {
         std::swap(a, b);
@@ -30,13 +31,19 @@ bool withinOneEdit(std::string_view a, std::string_view b) {
     while (i < a.size() && a[i] == b[i]) {
         ++i;
     }
-    // Past the first difference the rest must match, after the changed or the extra letter.
-    const size_t skipA = a.size() == b.size() ? 1 : 0;
-    return i >= a.size() || a.substr(i + skipA) == b.substr(i + 1);
+    if (i >= a.size()) {
+        return true;
+    }
+    if (a.size() != b.size()) {
+        return a.substr(i) == b.substr(i + 1);  // the extra letter of b at i
+    }
+    // Past the first difference the rest must match, after the changed letter or the pair.
+    const bool swapped = i + 1 < a.size() && a[i] == b[i + 1] && a[i + 1] == b[i];
+    return a.substr(i + 1) == b.substr(i + 1) || (swapped && a.substr(i + 2) == b.substr(i + 2));
 }
 
-// The names `word` matches but for case, or else those one letter away, case aside: the
-// closest ones, so that "SQUARE_0" means square_0 and not square_90 as well.
+// The names `word` matches but for case, or else those one slip away, case aside: the closest
+// ones, so that "SQUARE_0" means square_0 and not square_90 as well.
 std::vector<std::string> nearNames(std::string_view word, const char* (*nameOf)(int32_t)) {
     const std::string lowerWord = lowerCase(word);
     std::vector<std::string> sameButCase;

@@ -8,8 +8,8 @@
 namespace level_check {
 
 // The tile names ("square_0") that `word` differs from only in case; when there are none, those
-// it differs from by one letter put in, left out or changed (case aside). In the order of the
-// types.
+// it differs from by one slip, case aside: one letter put in, left out or changed, or two
+// letters next to each other swapped. In the order of the types.
 std::vector<std::string> nearTileNames(std::string_view word);
 
 // The same among the type keywords of tile files ("SQUARE_0").

@@ -554,7 +554,8 @@ TEST(LevelCheck, ControlBytesFromTheFilesAreShownEscaped) {
     }
 }
 
-// A word that misses a tile name by its case or by one letter is shown the name it may mean.
+// A word that misses a tile name by its case or by one slip (a letter put in, left out or
+// changed, two letters swapped) is shown the name it may mean.
 TEST(LevelCheck, AWordNearATileNameGetsADidYouMean) {
     const struct {
         const char* word;
@@ -568,7 +569,10 @@ TEST(LevelCheck, AWordNearATileNameGetsADidYouMean) {
         {"Squares_0", "; did you mean square_0?"},        // case and a letter put in
         {"wall_9", "; did you mean wall_0 or wall_90?"},  // one letter from two names
         {"empt", "; did you mean empty?"},                // a letter left out at the end
-        {"sqaure_0", ""},                                 // two letters swapped: two changes
+        {"sqaure_0", "; did you mean square_0?"},         // two letters swapped
+        {"emtpy", "; did you mean empty?"},               // two letters swapped
+        {"sqaure_00", ""},                                // two slips
+        {"wool_90", ""},                                  // two letters changed
         {"rock", ""},
         {"", ""},
     };
