@@ -11,19 +11,12 @@ void printCellType(const Level& level, int32_t row, int32_t column, const CellSo
 }
 
 void LevelReader::populateLevel(const std::string& path, Level& level, const TileImages& images) {
-    ReadProblem problem;
-    problem.kind = ProblemKind::CantOpen;
+    std::string fileName;
     bool cut = false;
-    if (!contentFileName(kLevelDirectory, path, kLevelExtension, problem.file)) {
-        problem.why = "the name is longer than " + std::to_string(kLongestFileName) + " bytes";
-        problems(problem);
-        return;
+    if (readNamedTextFile(kLevelDirectory, path, kLevelExtension, kMaxLevelFileBytes, fileName,
+                          contents_, cut, problems)) {
+        fill(contents_, cut, fileName, level, images);
     }
-    if (!readTextFile(problem.file, kMaxLevelFileBytes, contents_, cut, problem.why)) {
-        problems(problem);
-        return;
-    }
-    fill(contents_, cut, problem.file, level, images);
 }
 
 void LevelReader::fillLevel(std::string_view text, Level& level, const TileImages& images,

@@ -138,23 +138,34 @@ bool contentFileName(const char* directory, const std::string& name, const char*
     return fileName.size() <= kLongestFileName;
 }
 
-bool readContentFile(const char* directory, const std::string& name, const char* extension,
-                     std::string& fileName, std::string& contents, const ProblemSink& problems) {
-    bool cut = false;
+bool readNamedTextFile(const char* directory, const std::string& name, const char* extension,
+                       size_t maxBytes, std::string& fileName, std::string& contents, bool& cut,
+                       const ProblemSink& problems) {
     ReadProblem problem;
     if (!contentFileName(directory, name, extension, fileName)) {
         problem.why = "the name is longer than " + std::to_string(kLongestFileName) + " bytes";
-    } else if (readTextFile(fileName, kMaxContentFileBytes, contents, cut, problem.why)) {
-        if (cut) {
-            problem.kind = ProblemKind::TooLong;
-            problem.file = fileName;
-            problem.count = kMaxContentFileBytes;
-            problems(problem);
-        }
+    } else if (readTextFile(fileName, maxBytes, contents, cut, problem.why)) {
         return true;
     }
     problem.kind = ProblemKind::CantOpen;
     problem.file = fileName;
     problems(problem);
     return false;
+}
+
+bool readContentFile(const char* directory, const std::string& name, const char* extension,
+                     std::string& fileName, std::string& contents, const ProblemSink& problems) {
+    bool cut = false;
+    if (!readNamedTextFile(directory, name, extension, kMaxContentFileBytes, fileName, contents,
+                           cut, problems)) {
+        return false;
+    }
+    if (cut) {
+        ReadProblem problem;
+        problem.kind = ProblemKind::TooLong;
+        problem.file = fileName;
+        problem.count = kMaxContentFileBytes;
+        problems(problem);
+    }
+    return true;
 }

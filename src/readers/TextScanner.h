@@ -70,12 +70,18 @@ constexpr size_t kMaxContentFileBytes = 65536;
 bool readTextFile(const std::string& fileName, size_t maxBytes, std::string& contents, bool& cut,
                   std::string& why);
 
-// Reads the content file "<directory><name><extension>" into `contents`, leaving its full name
+// Reads the text file "<directory><name><extension>" as readTextFile does, leaving its full name
 // in `fileName`. When it can't be opened or read, is no regular file, or its name would pass
 // 255 characters (a cut-off name could open some other file), hands `problems` a CantOpen
-// ("Unable to open <file name>") and returns false. A file longer than kMaxContentFileBytes is
-// reported (TooLong: "<file name>: longer than 65536 bytes; the rest is ignored.") and read as
-// readTextFile reads it.
+// ("Unable to open <file name>") and returns false. Whether the text was cut is for the caller
+// to report.
+bool readNamedTextFile(const char* directory, const std::string& name, const char* extension,
+                       size_t maxBytes, std::string& fileName, std::string& contents, bool& cut,
+                       const ProblemSink& problems);
+
+// Reads the content file "<directory><name><extension>" into `contents`, as readNamedTextFile
+// does, up to kMaxContentFileBytes. A longer file is reported at once (TooLong: "<file name>:
+// longer than 65536 bytes; the rest is ignored.").
 bool readContentFile(const char* directory, const std::string& name, const char* extension,
                      std::string& fileName, std::string& contents, const ProblemSink& problems);
 
