@@ -1,7 +1,6 @@
 #include "readers/TextScanner.h"
 
-#include <algorithm>
-#include <cstdio>
+#include <string>
 
 #include "readers/ContentFile.h"
 
