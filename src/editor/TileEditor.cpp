@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "editor/EditorText.h"
+#include "readers/Printable.h"
 
 namespace {
 
@@ -112,11 +113,12 @@ void TileEditor::save(const Level& level) {
         say("Not saved: drop the tile you hold into an empty cell first", true);
         return;
     }
+    // The file's name comes from the command line: shown printable, like a data file's bytes.
     const std::string why = writer.save(fileName, levelFileText(level));
     if (why.empty()) {
-        say("Saved " + fileName, true);
+        say(printable("Saved " + fileName), true);
     } else {
-        say("Unable to save " + fileName + ": " + why, true);
+        say(printable("Unable to save " + fileName + ": " + why), true);
     }
 }
 
