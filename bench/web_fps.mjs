@@ -112,12 +112,15 @@ async function firstFrame(browser, url) {
 const { browser, close } = await startBrowser();
 const game = await serveBuild('page');
 const bare = await serveBuild('bare-loop');
+// The page starts the game at 60 frames a second; the bare loop has no limit, and neither has
+// the game measured against it.
+const gameUrl = `${game.url}?fps=unlimited`;
 try {
   const turns = [];
   const show = (m) => `${m.fps.toFixed(1)} fps, CPU ${m.mainMs.toFixed(2)} ms main thread, ${m.allMs.toFixed(2)} ms all threads a frame`;
   for (let turn = 1; turn <= TURNS; turn++) {
     const bareLoop = await measure(browser, bare.url, false);
-    const theGame = await measure(browser, game.url, true);
+    const theGame = await measure(browser, gameUrl, true);
     turns.push({ bare: bareLoop, game: theGame, ratio: theGame.fps / bareLoop.fps });
     console.log(`turn ${String(turn).padStart(2)}: bare loop ${show(bareLoop)}`);
     console.log(`         game      ${show(theGame)}; ratio ${(theGame.fps / bareLoop.fps).toFixed(3)}`);
@@ -131,7 +134,7 @@ try {
 
   const firsts = [];
   for (let i = 0; i < 3; i++) {
-    firsts.push(await firstFrame(browser, game.url));
+    firsts.push(await firstFrame(browser, gameUrl));
   }
   console.log(`first frame drawn ${firsts.map((t) => t.toFixed(0)).join(', ')} ms after navigation (median ${median(firsts).toFixed(0)} ms)`);
 

@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the level file reader as the text of a level file. It fills a small
-// level from the game's shipped tile files and registers their images, then fills it again as a
-// restart would, which must leave every cell as the first fill did.
+// level from the game's shipped tile files and registers their images, checking that every word
+// it names stands where it says, then fills it again as a restart would, which must leave every
+// cell as the first fill did.
 #include <SDL.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "TextPlaces.h"
 #include "readers/LevelReader.h"
 #include "render/Graphics.h"
 
@@ -54,7 +56,8 @@ bool sameCell(const Tile& a, const Tile& b) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    // The game's content lies below the project root; one type line per cell is noise here.
+    // The game's content lies below the project root; the image registry's messages are noise
+    // here.
     if (chdir(ZEPHLARK_SOURCE_DIR) != 0) {
         std::perror("chdir");
         std::abort();
@@ -68,9 +71,16 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    LevelReader reader;
-    Level level(4, 16, TileReader());
     const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const TextPlaces places(text);
+    LevelReader reader;
+    reader.problems = [&places](const ReadProblem& problem) { places.expectProblem(problem); };
+    reader.cellFilled = [&places](const Level&, int32_t, int32_t, const CellSource& source) {
+        if (source.at.line > 0) {
+            places.expectWord(source.at, source.word, "a cell's word");
+        }
+    };
+    Level level(4, 16, TileReader());
     reader.fillLevel(text, level, tileImagesFrom(*graphics));
     const std::vector<std::vector<Tile>> first = level.grid;
     reader.fillLevel(text, level, tileImagesFrom(*graphics));

@@ -1,5 +1,6 @@
-// Feeds arbitrary bytes to the tile file reader as the text of a tile file, then puts the tile
-// into a small level that scrolls with it in every cell, and asks it for its surface.
+// Feeds arbitrary bytes to the tile file reader as the text of a tile file, checks that every
+// place it names holds what it says, then puts the tile into a small level that scrolls with it
+// in every cell, and asks it for its surface.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -8,24 +9,30 @@
 #include <string_view>
 
 #include "HeldFrames.h"
+#include "TextPlaces.h"
 #include "readers/TileReader.h"
 #include "world/Level.h"
 #include "world/Wrapping.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    // Most inputs hold an unknown type keyword, many pass the readers' limits; their messages
-    // would drown the fuzzer's own.
-    if (std::freopen("/dev/null", "w", stdout) == nullptr) {
-        std::abort();
-    }
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const TextPlaces places(text);
     TileReader reader;
-    const Tile tile = reader.readTile(std::string_view(reinterpret_cast<const char*>(data), size),
-                                      "data/tiles/fuzz.til");
+    // The problems go to the check instead of standard output, where they would drown the
+    // fuzzer's own messages.
+    reader.problems = [&places](const ReadProblem& problem) { places.expectProblem(problem); };
+    TileLayout layout;
+    const Tile tile = reader.readTile(text, "data/tiles/fuzz.til", &layout);
     checkHeldFrames(tile, size);
+    places.offsetOf(layout.keyword, "the keyword");
+    for (const TextPosition& number : layout.header) {
+        if (number.line > 0) {
+            places.expectNumber(number, "a header number");
+        }
+    }
+    for (const PlacedFrame& frame : layout.frames) {
+        places.expectNumber(frame.at, "a frame");
+    }
 
     for (int32_t x : {-100, -1, 0, 1, 31, 63, 64, 200}) {
         tile.collide(Point(x, 0));

@@ -2,6 +2,8 @@
 
 #include <ostream>
 
+#include "app/FramePacer.h"
+
 #ifndef ZEPHLARK_VERSION
 #define ZEPHLARK_VERSION "unknown"
 #endif
@@ -29,6 +31,17 @@ bool isOption(const std::string& arg, const std::string& name) {
     return arg == name || startsWith(arg, name + "=");
 }
 
+// What each option that takes a value needs, as its refusal says when the value is missing.
+std::string valueNeeded(const std::string& name) {
+    if (name == "--map") {
+        return "a file name";
+    }
+    if (name == "--fps") {
+        return "a number of frames a second";
+    }
+    return "a level name";
+}
+
 // The value of the option at args[i], from `--name=value` or from the next argument (which
 // `i` then moves past). A following option is taken for a forgotten value, not for the value
 // itself. Returns false, noting the first problem, when there is no value.
@@ -41,8 +54,7 @@ bool takeValue(const std::vector<std::string>& args, std::size_t& i, const std::
     }
     if (i + 1 >= args.size() || startsWith(args[i + 1], "-")) {
         if (problem.empty()) {
-            problem =
-                "option '" + name + "' needs " + (name == "--map" ? "a file name" : "a level name");
+            problem = "option '" + name + "' needs " + valueNeeded(name);
         }
         return false;
     }
@@ -66,6 +78,24 @@ std::string levelNameProblem(const std::string& name) {
         return "the level name is longer than " + std::to_string(kMaxLevelName) + " characters";
     }
     return {};
+}
+
+int frameRateFrom(const std::string& text, std::string& problem) {
+    const std::string range = std::to_string(FramePacer::kMinRate) + " to " +
+                              std::to_string(FramePacer::kMaxRate) + " frames a second";
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) {
+        problem = "invalid frame rate '" + text + "': --fps takes a whole number, " + range;
+        return 0;
+    }
+    // Leading zeros aside, more than four digits is beyond any rate taken (and beyond an int).
+    const std::size_t first = text.find_first_not_of('0');
+    const std::string digits = first == std::string::npos ? "0" : text.substr(first);
+    const int rate = digits.size() > 4 ? FramePacer::kMaxRate + 1 : std::stoi(digits);
+    if (rate < FramePacer::kMinRate || rate > FramePacer::kMaxRate) {
+        problem = "frame rate " + text + " is out of range: --fps takes " + range;
+        return 0;
+    }
+    return rate;
 }
 
 Options parse(const std::vector<std::string>& args) {
@@ -111,6 +141,16 @@ Options parse(const std::vector<std::string>& args) {
                 problem = "the map's file name is empty";
             }
             options.map = file;
+        } else if (isOption(arg, "--fps")) {
+            std::string text;
+            if (!takeValue(args, i, "--fps", text, problem)) {
+                continue;
+            }
+            std::string why;
+            options.framesPerSecond = frameRateFrom(text, why);
+            if (!why.empty() && problem.empty()) {
+                problem = why;
+            }
         } else if (startsWith(arg, "-")) {
             if (problem.empty()) {
                 problem = "unknown option '" + arg + "'";
@@ -126,6 +166,9 @@ Options parse(const std::vector<std::string>& args) {
     if (problem.empty() && !options.map.empty() && !checked) {
         problem = "option '--map' goes with --check";
     }
+    if (problem.empty() && options.framesPerSecond != 0 && checked) {
+        problem = "option '--fps' paces the game's window, which --check doesn't open";
+    }
     if (problem.empty() && checked && options.studio) {
         problem = "--edit opens the level studio; it can't go with --check";
     }
@@ -137,6 +180,9 @@ Options parse(const std::vector<std::string>& args) {
         return refused(problem);
     } else if (checked) {
         options.action = Action::Check;
+    }
+    if (options.studio && options.framesPerSecond == 0) {
+        options.framesPerSecond = kStudioFramesPerSecond;
     }
     return options;
 }
@@ -160,6 +206,10 @@ std::string usage() {
            "  --edit         open the level as a studio: edits stay across rounds, Tab\n"
            "                 stands the cave still to edit it, and no quit loses unsaved\n"
            "                 edits without asking (the keys are below)\n"
+           "  --fps N        play at N frames a second (1 to 1000), the same pace on every\n"
+           "                 machine; without it the game runs as fast as the machine lets it,\n"
+           "                 and all its motion with it; the studio (--edit) plays at 60\n"
+           "                 frames a second unless --fps says otherwise\n"
            "  --check NAME   check data/levels/NAME.lvl and the files it uses without opening\n"
            "                 a window, then fly the automated pilot through it: one line\n"
            "                 per problem, as FILE:LINE:COLUMN: MESSAGE, then the verdict\n"

@@ -5,8 +5,8 @@
 #include <vector>
 
 // The game's command line. With no options the game plays level_0 exactly as it always has;
-// options choose another level, check a level without playing it, or ask for help or the
-// version.
+// options choose another level or a steady pace, check a level without playing it, or ask for
+// help or the version.
 namespace cli {
 
 enum class Action {
@@ -28,18 +28,24 @@ struct Options {
     std::string level = "level_0";  // the name of data/levels/<level>.lvl
     bool studio = false;            // --edit: the game opens as the level studio
     std::string map;                // with Check: the PNG file to draw the level's map into
+    int framesPerSecond = 0;        // with Play: the pace asked for with --fps; 0 when none was
     std::string error;              // why the command line was refused
 };
 
 // Reads the arguments after the program's name. Options may be given as `--level NAME` or
 // `--level=NAME`; `--` ends the options. Help or version anywhere wins over the rest. `--map`
 // goes only with `--check`, and `--check` names its level itself, so not with `--level`;
-// `--edit` opens a level to play and edit, so not with `--check` either.
+// `--fps` paces the game's window, which `--check` doesn't open; `--edit` opens a level to play
+// and edit, so not with `--check` either.
 Options parse(const std::vector<std::string>& args);
 Options parse(int argc, const char* const argv[]);
 
 // Empty when `name` names a file inside data/levels/; otherwise why it doesn't.
 std::string levelNameProblem(const std::string& name);
+
+// The frames a second that `text` asks for with --fps, a whole number from 1 to 1000 in plain
+// decimal digits; 0, with the reason in `problem`, when it asks for none of them.
+int frameRateFrom(const std::string& text, std::string& problem);
 
 // What --help prints.
 std::string usage();

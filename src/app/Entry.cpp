@@ -5,6 +5,7 @@
 #include "app/CheckCommand.h"
 #include "app/CommandLine.h"
 #include "app/Game.h"
+#include "app/SpeedControl.h"
 
 int SDL_main(int argc, char* argv[]) {
     const cli::Options options = cli::parse(argc, argv);
@@ -17,7 +18,9 @@ int SDL_main(int argc, char* argv[]) {
 
     std::cout << "Loading. . . ";
     Game game(options.level, options.studio);
+    game.pacer.setRate(options.framesPerSecond);
     std::cout << "Ready!" << std::flush;
+    offerSpeedControl(&game.pacer);
 
     while (!game.quitRequested()) {
         if (!game.runFrame()) {
@@ -25,6 +28,7 @@ int SDL_main(int argc, char* argv[]) {
         }
     }
 
+    offerSpeedControl(nullptr);
     game.teardown();
     return 0;
 }

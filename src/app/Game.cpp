@@ -82,12 +82,15 @@ bool Game::switchDebugDrawingOff(Graphics& graphics) {
 }
 
 bool Game::runFrame() {
+    if (pacer.limited()) {
+        pacer.frameBegins(clock());
+    }
     frameCounter = wrappingAdd(frameCounter, 1);
     consoleCounter();
     scanInput();
     const bool roundMoves = !studio || studioKeys();
     outlineToggle();
-    editor.act(input.keyboard, level, graphics, sleep);
+    editor.act(input.keyboard, level, graphics, pauseThenGoOn_);
     if (roundMoves) {
         roundStep();
     }
@@ -108,9 +111,16 @@ bool Game::runFrame() {
         updateCaption();
     }
     draw();
-    sleep(kFrameSleepMs);
+    sleep(pacer.limited() ? pacer.pauseAfterFrame(clock(), kFrameSleepMs) : kFrameSleepMs);
     loopCounter = wrappingAdd(loopCounter, 1);
     return true;
+}
+
+void Game::pause(Uint32 ms) {
+    sleep(ms);
+    if (pacer.limited()) {
+        pacer.restart(clock());
+    }
 }
 
 void Game::teardown() {
@@ -146,7 +156,7 @@ void Game::scanInput() {
 void Game::outlineToggle() {
     if (input.keyboard.pressed(KEY_O)) {
         graphics.outlines = !graphics.outlines;
-        sleep(kToggleSleepMs);
+        pause(kToggleSleepMs);
     }
 }
 
@@ -180,7 +190,7 @@ void Game::debugToggle() {
         const bool on = !graphics.debug;
         graphics.debug = on;
         graphics.outlines = on;
-        sleep(kToggleSleepMs);
+        pause(kToggleSleepMs);
     }
 }
 
@@ -240,7 +250,7 @@ void Game::restartSequence() {
         font.print(n, number.x, number.y);
         graphics.blitText();
         graphics.flip();
-        sleep(kCountdownStepMs);
+        pause(kCountdownStepMs);
     }
     roundStart = static_cast<int32_t>(SDL_GetTicks() / 1000);
     restartGame = false;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/Console.h"
+#include "app/FramePacer.h"
 #include "app/QuitGuard.h"
 #include "editor/TileEditor.h"
 #include "flight/Flight.h"
@@ -36,6 +37,13 @@ public:
     // Every pause of the game goes through here: the frame's sleep, the toggles' and the
     // countdown's. Tests put a recorder in its place to run without waiting.
     std::function<void(Uint32 ms)> sleep = SDL_Delay;
+
+    // The pace of the frames: none unless the player asks for one (--fps), so that by default
+    // a frame takes its work and its fixed sleep and nothing else.
+    FramePacer pacer;
+    // The steady clock the pacer keeps its deadlines on, read only while it sets a pace. Tests
+    // put their own in its place.
+    std::function<uint32_t()> clock = FramePacer::steadyMilliseconds;
 
     std::string levelName;  // the level played, read from data/levels/<levelName>.lvl
     // The level studio (--edit): Tab's edit view, edits kept across rounds, the unsaved mark
@@ -98,6 +106,11 @@ public:
     void teardown();
 
 private:
+    // The toggles', the brush's and the countdown's waits: a sleep, after which the pace's
+    // deadlines start again from the moment the game goes on.
+    void pause(Uint32 ms);
+    const std::function<void(Uint32 ms)> pauseThenGoOn_ = [this](Uint32 ms) { pause(ms); };
+
     static bool switchDebugDrawingOff(Graphics& graphics);
     void consoleCounter();
     void scanInput();

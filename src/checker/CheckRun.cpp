@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "checker/LevelMap.h"
+#include "readers/Printable.h"
 
 namespace level_check {
 
@@ -15,7 +16,8 @@ int run(const std::string& name, const std::string& mapFile, const Setup& setup,
     } else if (!mapFile.empty()) {
         std::string error;
         if (!writeMap(report, mapFile, error)) {
-            err << "zephlark: the map can't be written: " << error << '\n';
+            // The reason names the map's file, as the command line gave it.
+            err << "zephlark: the map can't be written: " << printable(error) << '\n';
             return kMapNotWritten;
         }
     }

@@ -1,21 +1,20 @@
 #include "checker/LevelCheck.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <iostream>
+#include <ostream>
 #include <set>
-#include <sstream>
 #include <utility>
 
-#include "checker/TileFileScan.h"
+#include "checker/NearNames.h"
 #include "flight/Flight.h"
 #include "readers/EntityReader.h"
 #include "readers/LevelReader.h"
-#include "readers/TextScanner.h"
+#include "readers/LevelWriter.h"
+#include "readers/Printable.h"
+#include "readers/ReadProblem.h"
 #include "readers/TileReader.h"
+#include "world/TileSlots.h"
 #include "world/TileType.h"
 
 namespace level_check {
@@ -36,58 +35,51 @@ std::string quoted(const std::string& text) {
     return "\"" + text + "\"";
 }
 
-// Standard output, taken away while the game's readers run: they report there, and the level
-// reader writes a line per cell. What they said is handed back as text.
-class CapturedStdout {
-public:
-    CapturedStdout() {
-        std::cout.flush();
-        std::fflush(stdout);
-        file_ = std::tmpfile();
-        if (file_ == nullptr) {
-            file_ = std::fopen("/dev/null", "w+");  // at least keep the lines per cell out
-        }
-        saved_ = dup(1);
-        if (file_ == nullptr || saved_ < 0 || dup2(fileno(file_), 1) < 0) {
-            release();
-        }
+// Keeps a problem a reader hands over, unless it has it already: every cell reads its tile's
+// file, and every column that scrolls back in reads its tiles again.
+void keepOnce(std::vector<ReadProblem>& kept, const ReadProblem& problem) {
+    if (std::find(kept.begin(), kept.end(), problem) == kept.end()) {
+        kept.push_back(problem);
     }
-    ~CapturedStdout() { finish(); }
-    CapturedStdout(const CapturedStdout&) = delete;
-    CapturedStdout& operator=(const CapturedStdout&) = delete;
+}
 
-    // Gives standard output back and returns what was written meanwhile.
-    std::string finish() {
-        std::string text;
-        if (file_ == nullptr) {
-            return text;
-        }
-        std::cout.flush();
-        std::fflush(stdout);
-        dup2(saved_, 1);
-        std::rewind(file_);
-        char chunk[4096];
-        for (size_t got; (got = std::fread(chunk, 1, sizeof chunk, file_)) > 0;) {
-            text.append(chunk, got);
-        }
-        release();
-        return text;
+// What a problem a reader found means for a level author, when nothing more is known of it.
+std::string described(const ReadProblem& problem) {
+    const std::string found = problem.word.empty() ? "the end of the file" : quoted(problem.word);
+    switch (problem.kind) {
+        case ProblemKind::CantOpen:
+            return "can't be opened (" + problem.why + ")";
+        case ProblemKind::TooLong:
+        case ProblemKind::OverLimit:
+            return limitMessage(problem);
+        case ProblemKind::UnknownType:
+            return "unknown type keyword " + quoted(problem.word) +
+                   ": the tile is read as EMPTY, neither solid nor drawn" +
+                   didYouMean(nearTypeKeywords(problem.word));
+        case ProblemKind::ReadingStops:
+            if (*problem.record == '\0') {
+                return std::string("expected ") + problem.what + ", found " + found +
+                       ": the reader stops here";
+            }
+            return std::string("expected ") + problem.what + " in the " + problem.record +
+                   " record, found " + found +
+                   ": the reader stops here and drops the rest of the file";
+        case ProblemKind::NotATileName:
+            return quoted(problem.word) + " is no tile name" +
+                   didYouMean(nearTileNames(problem.word));
+        case ProblemKind::WordsRunOut:
+            return "the file ends after " + std::to_string(problem.count) + " words";
+        case ProblemKind::WordBeyondLastCell:
+            return "this word and the rest of the file are never read";
     }
+    return {};
+}
 
-private:
-    void release() {
-        if (saved_ >= 0) {
-            close(saved_);
-            saved_ = -1;
-        }
-        if (file_ != nullptr) {
-            std::fclose(file_);
-            file_ = nullptr;
-        }
-    }
-
-    std::FILE* file_ = nullptr;
-    int saved_ = -1;
+// A cell as the game's level reader filled it.
+struct CellRead {
+    std::string word;      // the word read for it, or repeated from before
+    TextPosition at;       // where its own word stands; line 0 when the words ran out before it
+    std::string tileName;  // the tile name its tile was read for, "" before any
 };
 
 class Checker {
@@ -97,24 +89,20 @@ public:
 
     void run() {
         report_.setup = setup_;
-        report_.levelFile = "data/levels/" + name_ + ".lvl";
-        if (!readLevelWords()) {
+        report_.levelFile = levelFileName(name_);
+        if (!readLevel()) {
+            report_.level.reset();
             return;
         }
         checkWords();
         checkTileFiles();
-        std::string readersSaid;
-        {
-            CapturedStdout captured;
-            readAsTheGameDoes();
-            const bool robotRead = readRobot();
-            checkPictures();
-            if (robotRead) {
-                fly();
-            }
-            readersSaid = captured.finish();
+        const bool robotRead = readRobot();
+        checkPictures();
+        if (robotRead) {
+            fly();
         }
-        addWhatTheReadersSaid(readersSaid);
+        passOn(levelProblems_);
+        passOn(*loaderProblems_);
 
         // A cell touched by several problems is marked once.
         std::vector<Cell>& cells = report_.problemCells;
@@ -131,9 +119,18 @@ public:
 private:
     int32_t cellCount() const { return setup_.rows * setup_.columns; }
 
-    void add(const std::string& file, const Located* at, const std::string& message) {
-        report_.problems.push_back(
-            Problem{file, at != nullptr ? at->line : 0, at != nullptr ? at->column : 0, message});
+    void add(const std::string& file, TextPosition at, const std::string& message) {
+        report_.problems.push_back(Problem{file, at.line, at.column, message});
+    }
+
+    // Reports what a reader found, unless a check has reported it already.
+    void add(const ReadProblem& problem, const std::string& message) {
+        add(problem.file, problem.at, message);
+        handled_.push_back(problem);
+    }
+
+    bool isHandled(const ReadProblem& problem) const {
+        return std::find(handled_.begin(), handled_.end(), problem) != handled_.end();
     }
 
     void mark(int32_t cell) {
@@ -144,192 +141,202 @@ private:
 
     // Every cell whose tile the level reader takes from the tile named `name`.
     void markCellsOf(const std::string& name) {
-        for (int32_t cell = 0; cell < cellCount(); ++cell) {
-            if (source_[static_cast<size_t>(cell)] == name) {
-                mark(cell);
+        for (size_t cell = 0; cell < cells_.size(); ++cell) {
+            if (cells_[cell].tileName == name) {
+                mark(static_cast<int32_t>(cell));
             }
         }
     }
 
-    // The level file's words that fill cells, and what each cell takes its tile from: the
-    // last tile name at or before its word (the level reader repeats it).
-    bool readLevelWords() {
-        std::string text;
-        std::string why;
-        if (!readFile(report_.levelFile, kMaxLevelFileBytes, text, why)) {
-            add(report_.levelFile, nullptr, "can't be opened (" + why + ")");
-            return false;
-        }
-        LocatedScanner in(text);
-        Located word;
-        while (static_cast<int32_t>(words_.size()) < cellCount() && in.readWord(word)) {
-            words_.push_back(word);
-        }
-        hasExtraWord_ = in.readWord(extraWord_);
-        std::string current;
-        for (int32_t cell = 0; cell < cellCount(); ++cell) {
-            if (!words_.empty()) {
-                const Located& w = words_[std::min(static_cast<size_t>(cell), words_.size() - 1)];
-                TileType type = EMPTY;
-                if (tileTypeFromName(w.text, type)) {
-                    current = w.text;
-                }
+    // The first cell whose own word stands at `at`, or -1.
+    int32_t cellOfWordAt(TextPosition at) const {
+        for (size_t cell = 0; cell < cells_.size(); ++cell) {
+            if (cells_[cell].at.line > 0 && cells_[cell].at == at) {
+                return static_cast<int32_t>(cell);
             }
-            source_.push_back(current);
+        }
+        return -1;
+    }
+
+    // Where the level file first names `name`.
+    TextPosition firstUseOf(const std::string& name) const {
+        for (const CellRead& cell : cells_) {
+            if (cell.at.line > 0 && cell.word == name) {
+                return cell.at;
+            }
+        }
+        return {};
+    }
+
+    // The level read by the game's own reader, each cell noted as it is filled, the tiles given
+    // their picture slots by the game's own rule. False when there is no level to fly: the file
+    // can't be opened, or holds no words.
+    bool readLevel() {
+        report_.level = std::make_shared<Level>(setup_.rows, setup_.columns, loader());
+        LevelReader reader;
+        reader.problems = [this](const ReadProblem& p) { keepOnce(levelProblems_, p); };
+        reader.reader.problems = reader.problems;
+        reader.cellFilled = [this](const Level&, int32_t, int32_t, const CellSource& source) {
+            cells_.push_back(
+                CellRead{std::string(source.word), source.at, std::string(source.tileName)});
+        };
+        const TileImages pictures = [this](Tile& tile, const std::string& name, Level& level) {
+            const TileSlot slot = tilePictureSlot(tile.type, &level, slotTypes_.data(),
+                                                  static_cast<int32_t>(slotTypes_.size()));
+            if (slot.index == kNoTileSlot) {
+                return;
+            }
+            tile.graphicIndex = slot.index;
+            if (slot.fresh) {
+                slotTypes_.push_back(tile.type);
+                slotNames_.push_back(name);
+            }
+        };
+        reader.populateLevel(name_, *report_.level, pictures);
+        for (const ReadProblem& problem : levelProblems_) {
+            if (problem.file != report_.levelFile) {
+                continue;
+            }
+            if (problem.kind == ProblemKind::CantOpen) {
+                add(problem, described(problem));
+                return false;
+            }
+            if (problem.kind == ProblemKind::WordsRunOut && problem.count == 0) {
+                add(problem, "holds no words: there is no level to fly");
+                return false;
+            }
         }
         return true;
     }
 
+    // The tiles of the columns that scroll back in while the pilot flies, and the "empty" tile
+    // the level starts with, are read by a reader of the level's own, which may outlive the
+    // check: what it finds is kept where both can reach it.
+    TileReader loader() {
+        TileReader tiles;
+        std::shared_ptr<std::vector<ReadProblem>> kept = loaderProblems_;
+        tiles.problems = [kept](const ReadProblem& p) { keepOnce(*kept, p); };
+        return tiles;
+    }
+
     void checkWords() {
-        std::string lastName;
-        for (size_t i = 0; i < words_.size(); ++i) {
-            const Located& w = words_[i];
-            TileType type = EMPTY;
-            if (tileTypeFromName(w.text, type)) {
-                lastName = w.text;
+        for (const ReadProblem& problem : levelProblems_) {
+            if (problem.file != report_.levelFile) {
                 continue;
             }
-            add(report_.levelFile, &w,
-                quoted(w.text) + " is no tile name: " +
-                    (lastName.empty() ? "the cell gets an empty tile of side 0"
-                                      : "the cell repeats " + lastName));
-            mark(static_cast<int32_t>(i));
-        }
-        const int32_t count = static_cast<int32_t>(words_.size());
-        if (count == 0) {
-            add(report_.levelFile, nullptr,
-                "holds no words: every cell gets an empty tile of side 0");
-        } else if (count < cellCount()) {
-            add(report_.levelFile, &words_.back(),
-                "the file ends after " + std::to_string(count) + " words, short of the " +
-                    std::to_string(cellCount()) + " cells: its last word fills the " +
-                    std::to_string(cellCount() - count) + " cells left");
-            for (int32_t cell = count; cell < cellCount(); ++cell) {
+            if (problem.kind == ProblemKind::NotATileName) {
+                const int32_t cell = cellOfWordAt(problem.at);
+                const std::string lastName =
+                    cell >= 0 ? cells_[static_cast<size_t>(cell)].tileName : std::string();
+                add(problem,
+                    quoted(problem.word) + " is no tile name: " +
+                        (lastName.empty() ? "the cell stays empty, as no tile name comes before it"
+                                          : "the cell repeats " + lastName) +
+                        didYouMean(nearTileNames(problem.word)));
                 mark(cell);
+            } else if (problem.kind == ProblemKind::WordsRunOut) {
+                const int32_t count = static_cast<int32_t>(problem.count);
+                add(problem, "the file ends after " + std::to_string(count) +
+                                 " words, short of the " + std::to_string(cellCount()) +
+                                 " cells: its last word fills the " +
+                                 std::to_string(cellCount() - count) + " cells left");
+                for (int32_t cell = count; cell < cellCount(); ++cell) {
+                    mark(cell);
+                }
+            } else if (problem.kind == ProblemKind::WordBeyondLastCell) {
+                add(problem, "the level has " + std::to_string(cellCount()) +
+                                 " cells: this word and the rest of the file are never read");
             }
-        }
-        if (hasExtraWord_) {
-            add(report_.levelFile, &extraWord_,
-                "the level has " + std::to_string(cellCount()) +
-                    " cells: this word and the rest of the file are never read");
         }
     }
 
-    // The level read by the game's own reader, the tiles given their picture slots the way
-    // the game's image registry gives them: the slot of a tile of the same type already in the
-    // level, or of a type met before, or else a new slot for the picture of the cell's name.
-    void readAsTheGameDoes() {
-        report_.level = std::make_shared<Level>(setup_.rows, setup_.columns, TileReader());
-        const TileImages pictures = [this](Tile& tile, const std::string& name, Level& level) {
-            if (tile.type == EMPTY) {
+    void checkTileFiles() {
+        std::set<std::string> done;
+        for (const CellRead& cell : cells_) {
+            TileType named = EMPTY;
+            if (cell.at.line == 0 || cell.word != cell.tileName ||
+                !tileTypeFromName(cell.word, named) || !done.insert(cell.word).second) {
+                continue;
+            }
+            checkTileFile(cell.word, cell.at, named);
+        }
+    }
+
+    // The tile file read once more by the game's tile reader, this time noting where its parts
+    // stand. The level's cells read it as well, and found the same.
+    void checkTileFile(const std::string& name, TextPosition firstUse, TileType named) {
+        const std::string file = tileFileOf(name);
+        const size_t problemsBefore = report_.problems.size();
+        std::vector<ReadProblem> found;
+        TileReader reader;
+        reader.problems = [&found](const ReadProblem& p) { keepOnce(found, p); };
+        TileLayout layout;
+        const Tile tile = reader.getTile(name, layout);
+        for (const ReadProblem& problem : found) {
+            if (problem.kind == ProblemKind::CantOpen) {
+                add(report_.levelFile, firstUse,
+                    file + " can't be opened (" + problem.why + "): its cells stay empty");
+                handled_.push_back(problem);
+                markCellsOf(name);
                 return;
             }
-            for (const std::vector<Tile>& cells : level.grid) {
-                for (const Tile& placed : cells) {
-                    if (placed.type == tile.type) {
-                        tile.graphicIndex = placed.graphicIndex;
-                        return;
-                    }
-                }
+            if (problem.kind == ProblemKind::UnknownType && problem.word.empty()) {
+                add(file, TextPosition{}, "holds no type keyword: its cells stay empty");
+                handled_.insert(handled_.end(), found.begin(), found.end());
+                markCellsOf(name);
+                return;
             }
-            for (size_t slot = 0; slot < slotTypes_.size(); ++slot) {
-                if (slotTypes_[slot] == tile.type) {
-                    tile.graphicIndex = static_cast<int32_t>(slot);
-                    return;
-                }
+            if (problem.kind == ProblemKind::ReadingStops && *problem.record == '\0') {
+                const std::string what =
+                    problem.word.empty() ? "the end of the file" : quoted(problem.word);
+                add(problem, std::string("expected ") + problem.what + ", found " + what +
+                                 ": the tile gets side 0 and no blocks");
+            } else {
+                add(problem, described(problem));
             }
-            tile.graphicIndex = static_cast<int32_t>(slotTypes_.size());
-            slotTypes_.push_back(tile.type);
-            slotNames_.push_back(name);
-        };
-        LevelReader().populateLevel(name_, *report_.level, pictures);
+        }
+        if (tile.type != EMPTY && tile.type != named) {
+            add(file, layout.keyword,
+                std::string("type keyword ") + tileTypeKeyword(tile.type) +
+                    " is not this file's own, " + tileTypeKeyword(named) +
+                    ": when its column comes round again, the game reads " +
+                    tileFileOf(tileTypeName(tile.type)) + " in its place");
+        }
+        if (layout.header[2].line > 0 && tile.size != setup_.physics.tileSize) {
+            add(file, layout.header[2],
+                "the side is " + std::to_string(tile.size) + ", not " +
+                    std::to_string(setup_.physics.tileSize));
+        }
+        if (tile.type != EMPTY && tile.blocks.empty()) {
+            add(file, TextPosition{}, "no block ends with ENDBLOCK: the tile is never drawn");
+        }
+        if (report_.problems.size() != problemsBefore) {
+            markCellsOf(name);
+        }
+        if (tile.type != EMPTY && !layout.frames.empty()) {
+            framesToCheck_.emplace_back(name, std::move(layout.frames));
+        }
     }
 
     bool readRobot() {
-        std::string text;
-        std::string why;
-        if (!readFile(kRobotFile, kMaxContentFileBytes, text, why)) {
-            add(kRobotFile, nullptr, "can't be opened (" + why + "): there is no robot to fly");
-            return false;
+        std::vector<ReadProblem> found;
+        EntityReader reader;
+        reader.problems = [&found](const ReadProblem& p) { keepOnce(found, p); };
+        report_.robot = reader.getEntity("robot");
+        for (const ReadProblem& problem : found) {
+            if (problem.kind == ProblemKind::CantOpen) {
+                add(problem, described(problem) + ": there is no robot to fly");
+                return false;
+            }
+            add(problem, described(problem));
         }
-        report_.robot = EntityReader().getEntity("robot");
         if (report_.robot.box.w <= 0 || report_.robot.box.h <= 0) {
-            add(kRobotFile, nullptr, "the robot's box has no area: there is nothing to fly");
+            add(kRobotFile, TextPosition{}, "the robot's box has no area: there is nothing to fly");
             return false;
         }
         report_.robot.setX(flight::kStartX);
         report_.robot.setY(flight::kStartY);
         return true;
-    }
-
-    void checkTileFiles() {
-        std::set<std::string> done;
-        for (const Located& w : words_) {
-            TileType named = EMPTY;
-            if (!tileTypeFromName(w.text, named) || !done.insert(w.text).second) {
-                continue;
-            }
-            checkTileFile(w, named);
-        }
-    }
-
-    void checkTileFile(const Located& firstUse, TileType named) {
-        const std::string& name = firstUse.text;
-        const std::string file = tileFileOf(name);
-        const size_t problemsBefore = report_.problems.size();
-        std::string text;
-        std::string why;
-        if (!readFile(file, kMaxContentFileBytes, text, why)) {
-            add(report_.levelFile, &firstUse,
-                file + " can't be opened (" + why + "): its cells get an empty tile of side 0");
-            markCellsOf(name);
-            return;
-        }
-        const TileScan scan = scanTile(text);
-        if (!scan.hasKeyword) {
-            add(file, nullptr, "holds no type keyword: its cells get an empty tile of side 0");
-            markCellsOf(name);
-            return;
-        }
-        TileType type = EMPTY;
-        if (!tileTypeFromKeyword(scan.keyword.text, type)) {
-            add(file, &scan.keyword,
-                "unknown type keyword " + quoted(scan.keyword.text) +
-                    ": the tile is read as EMPTY, neither solid nor drawn");
-        } else if (type != named) {
-            add(file, &scan.keyword,
-                "type keyword " + scan.keyword.text + " is not this file's own, " +
-                    tileTypeKeyword(named) + ": when its column comes round again, the game " +
-                    "reads " + tileFileOf(tileTypeName(type)) + " in its place");
-        }
-        if (scan.stopped) {
-            static const char* const kHeader[3] = {"x", "y", "side"};
-            const std::string found =
-                scan.stopAt.text.empty() ? "the end of the file" : quoted(scan.stopAt.text);
-            if (scan.stopRecord.empty()) {
-                add(file, &scan.stopAt,
-                    std::string("expected the tile's ") + kHeader[scan.headerRead] + ", found " +
-                        found + ": the tile gets side 0 and no blocks");
-            } else {
-                add(file, &scan.stopAt,
-                    "expected a number in the " + scan.stopRecord + " record, found " + found +
-                        ": the reader stops here and drops the rest of the file");
-            }
-        }
-        if (scan.headerRead == 3 && scan.header[2] != setup_.physics.tileSize) {
-            add(file, &scan.headerAt[2],
-                "the side is " + std::to_string(scan.header[2]) + ", not " +
-                    std::to_string(setup_.physics.tileSize));
-        }
-        if (type != EMPTY && scan.blocks == 0) {
-            add(file, nullptr, "no block ends with ENDBLOCK: the tile is never drawn");
-        }
-        if (report_.problems.size() != problemsBefore) {
-            markCellsOf(name);
-        }
-        if (type != EMPTY && !scan.frames.empty()) {
-            framesToCheck_.push_back({name, scan});
-        }
     }
 
     // The pictures the game would load, and the tile files' frames against them.
@@ -342,19 +349,12 @@ private:
             if (loadImage(file, report_.tilePictures[slot], why)) {
                 continue;
             }
-            const Located* firstUse = nullptr;
-            for (const Located& w : words_) {
-                if (w.text == name) {
-                    firstUse = &w;
-                    break;
-                }
-            }
-            add(report_.levelFile, firstUse,
+            add(report_.levelFile, firstUseOf(name),
                 "picture " + file + " doesn't load (" + why + "): tiles of type " +
                     tileTypeName(slotTypes_[slot]) + " show nothing");
             markCellsWithSlot(static_cast<int32_t>(slot));
         }
-        for (const auto& [name, scan] : framesToCheck_) {
+        for (const auto& [name, frames] : framesToCheck_) {
             const int32_t slot = slotOfCellsFrom(name);
             if (slot < 0 || static_cast<size_t>(slot) >= report_.tilePictures.size()) {
                 continue;
@@ -364,13 +364,13 @@ private:
                 continue;  // reported above
             }
             bool outside = false;
-            for (const TileScan::Frame& frame : scan.frames) {
-                const Rect& f = frame.square;
+            for (const PlacedFrame& placed : frames) {
+                const Rect& f = placed.frame;
                 if (f.x >= 0 && f.y >= 0 && f.w > 0 && int64_t{f.x} + f.w <= picture.width &&
                     int64_t{f.y} + f.h <= picture.height) {
                     continue;
                 }
-                add(tileFileOf(name), &frame.at,
+                add(tileFileOf(name), placed.at,
                     "frame " + std::to_string(f.x) + " " + std::to_string(f.y) + " " +
                         std::to_string(f.w) + " lies outside the " + std::to_string(picture.width) +
                         " x " + std::to_string(picture.height) + " picture " +
@@ -385,20 +385,23 @@ private:
 
     // The picture slot of the first cell whose tile comes from `name`.
     int32_t slotOfCellsFrom(const std::string& name) const {
-        for (int32_t cell = 0; cell < cellCount(); ++cell) {
-            if (source_[static_cast<size_t>(cell)] == name) {
-                const Tile& tile = report_.level->grid[static_cast<size_t>(cell / setup_.columns)]
-                                                      [static_cast<size_t>(cell % setup_.columns)];
+        for (size_t cell = 0; cell < cells_.size(); ++cell) {
+            if (cells_[cell].tileName == name) {
+                const Tile& tile = tileOfCell(static_cast<int32_t>(cell));
                 return tile.type == EMPTY ? -1 : tile.graphicIndex;
             }
         }
         return -1;
     }
 
+    const Tile& tileOfCell(int32_t cell) const {
+        return report_.level->grid[static_cast<size_t>(cell / setup_.columns)]
+                                  [static_cast<size_t>(cell % setup_.columns)];
+    }
+
     void markCellsWithSlot(int32_t slot) {
         for (int32_t cell = 0; cell < cellCount(); ++cell) {
-            const Tile& tile = report_.level->grid[static_cast<size_t>(cell / setup_.columns)]
-                                                  [static_cast<size_t>(cell % setup_.columns)];
+            const Tile& tile = tileOfCell(cell);
             if (tile.type != EMPTY && tile.graphicIndex == slot) {
                 mark(cell);
             }
@@ -461,48 +464,19 @@ private:
             report_.crashCell = Cell{failed->crashRow, failed->crashColumn};
             const size_t cell =
                 static_cast<size_t>(failed->crashRow * setup_.columns + failed->crashColumn);
-            if (cell < words_.size()) {
-                report_.verdict.line = words_[cell].line;
-                report_.verdict.column = words_[cell].column;
+            if (cell < cells_.size()) {
+                report_.verdict.line = cells_[cell].at.line;
+                report_.verdict.column = cells_[cell].at.column;
             }
         }
     }
 
-    // Anything the game's readers reported that the checks above have not. A file that could
-    // not be opened, or whose type keyword is unknown, has been reported already; whatever else a
-    // reader says about a file (a limit it keeps to, say) is passed on, once.
-    void addWhatTheReadersSaid(const std::string& said) {
-        static const std::string kUnableToOpen = "Unable to open ";
-        std::set<std::string> seen;
-        std::istringstream lines(said);
-        for (std::string line; std::getline(lines, line);) {
-            if (line.empty() || line.find_first_not_of("0123456789") == std::string::npos ||
-                !seen.insert(line).second) {
-                continue;
-            }
-            // The first file named, without the full stop or colon that may follow it.
-            std::string file = report_.levelFile;
-            const size_t from = line.find("data/");
-            size_t end = std::string::npos;
-            if (from != std::string::npos) {
-                end = line.find_first_of(" \t:\"", from);
-                file = line.substr(from, end == std::string::npos ? end : end - from);
-                while (!file.empty() && (file.back() == '.' || file.back() == ',')) {
-                    file.pop_back();
-                }
-            }
-            if (line.rfind(kUnableToOpen, 0) == 0) {
-                const bool known = std::any_of(
-                    report_.problems.begin(), report_.problems.end(), [&file](const Problem& p) {
-                        return p.file == file || p.message.find(file) != std::string::npos;
-                    });
-                if (!known) {
-                    add(file, nullptr, "the game's reader says: " + line);
-                }
-            } else if (from == 0 && end != std::string::npos && line.compare(end, 2, ": ") == 0) {
-                add(file, nullptr, line.substr(end + 2));  // "<file>: <what about it>"
-            } else {
-                add(file, nullptr, "the game's reader says: " + line);
+    // Whatever else the game's readers found, which no check above has reported: a file read
+    // only when a column comes round again, say, or the robot's frames past a limit.
+    void passOn(const std::vector<ReadProblem>& problems) {
+        for (const ReadProblem& problem : problems) {
+            if (!isHandled(problem)) {
+                add(problem, described(problem));
             }
         }
     }
@@ -510,13 +484,14 @@ private:
     const std::string& name_;
     const Setup& setup_;
     Report& report_;
-    std::vector<Located> words_;  // the words that fill cells, in cell order
-    bool hasExtraWord_ = false;   // a word beyond the last cell
-    Located extraWord_;
-    std::vector<std::string> source_;  // per cell, the tile name it takes its tile from
-    std::vector<TileType> slotTypes_;  // the picture slots the game would fill, in order
+    std::vector<CellRead> cells_;             // every cell, in cell order
+    std::vector<ReadProblem> levelProblems_;  // what the level's reading found
+    std::shared_ptr<std::vector<ReadProblem>> loaderProblems_ =
+        std::make_shared<std::vector<ReadProblem>>();
+    std::vector<ReadProblem> handled_;  // what the report says already
+    std::vector<TileType> slotTypes_;   // the picture slots the game would fill, in order
     std::vector<std::string> slotNames_;
-    std::vector<std::pair<std::string, TileScan>> framesToCheck_;
+    std::vector<std::pair<std::string, std::vector<PlacedFrame>>> framesToCheck_;
 };
 
 }  // namespace
@@ -526,7 +501,7 @@ std::string format(const Problem& problem) {
     if (problem.line > 0) {
         text += ":" + std::to_string(problem.line) + ":" + std::to_string(problem.column);
     }
-    return text + ": " + problem.message;
+    return printable(text + ": " + problem.message);
 }
 
 Report check(const std::string& name, const Setup& setup) {

@@ -9,6 +9,7 @@
 #include "editor/EditorText.h"
 #include "editor/Palette.h"
 #include "readers/LevelReader.h"
+#include "readers/Printable.h"
 
 namespace {
 
@@ -280,13 +281,14 @@ bool TileEditor::save(const Level& level) {
         say("Not saved: drop the tile you hold into an empty cell first", true);
         return false;
     }
+    // The file's name comes from the command line: shown printable, like a data file's bytes.
     const std::string text = levelFileText(level);
     const std::string why = writer.save(fileName, text);
     if (!why.empty()) {
-        say("Unable to save " + fileName + ": " + why, true);
+        say(printable("Unable to save " + fileName + ": " + why), true);
         return false;
     }
-    say("Saved " + fileName, true);
+    say(printable("Saved " + fileName), true);
     fileText_ = text;
     unsaved_ = false;
     unsavedCheckedAt_ = edits;
@@ -319,7 +321,7 @@ void TileEditor::revert(Level& level, Graphics& graphics) {
     unsavedCheckedAt_ = edits - 1;  // worked out again at the next question
     if (history.closeStep()) {
         edits += 1;
-        say("Reverted to " + levelFileName(levelName), false);
+        say(printable("Reverted to " + levelFileName(levelName)), false);
     } else {
         say("Nothing to revert: the level is as its file", false);
     }

@@ -2,25 +2,12 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstdio>
 #include <utility>
 
 #include "world/AnimatedSprite.h"
 #include "world/Animation.h"
 
 namespace {
-
-// Reads a rectangle in the file's form; a square's side is both its width and its height.
-bool readRectangle(TextScanner& in, RectangleForm form, Rect& r) {
-    if (!in.readInt(r.x) || !in.readInt(r.y) || !in.readInt(r.w)) {
-        return false;
-    }
-    if (form == RectangleForm::Square) {
-        r.h = r.w;
-        return true;
-    }
-    return in.readInt(r.h);
-}
 
 // The block being read. Before any BLOCK it is the default sprite at offset (0, 0), so an
 // ENDBLOCK there adds that sprite with the animations read so far.
@@ -37,18 +24,45 @@ struct BlockReading {
     RectangleForm form;
     const std::string& fileName;
     RecentFrames& recent;
+    const ProblemSink& problems;
+    std::vector<PlacedFrame>* placed;
     PendingBlock pending;
     size_t framesKept = 0;
     bool framesReported = false;
     bool animationsReported = false;
 
-    // Writes "<file>: more than <limit> <what>; the rest is ignored." once per limit.
+    // Reports the limit once per file ("<file>: more than <limit> <what>; the rest is ignored.").
     void reportOnce(bool& reported, size_t limit, const char* what) {
         if (!reported) {
-            std::printf("%s: more than %zu %s; the rest is ignored.\n", fileName.c_str(), limit,
-                        what);
+            ReadProblem problem;
+            problem.kind = ProblemKind::OverLimit;
+            problem.file = fileName;
+            problem.count = limit;
+            problem.what = what;
+            problems(problem);
             reported = true;
         }
+    }
+
+    bool readNumber(int32_t& value, const char* record) {
+        return ::readNumber(in, value, fileName, "a number", record, problems);
+    }
+
+    // Reads a rectangle in the file's form; a square's side is both its width and its height.
+    // `at` gets where its first number stands.
+    bool readRectangle(Rect& r, const char* record, TextPosition& at) {
+        if (!readNumber(r.x, record)) {
+            return false;
+        }
+        at = in.lastStart();
+        if (!readNumber(r.y, record) || !readNumber(r.w, record)) {
+            return false;
+        }
+        if (form == RectangleForm::Square) {
+            r.h = r.w;
+            return true;
+        }
+        return readNumber(r.h, record);
     }
 
     bool readBlockHeader() {
@@ -56,8 +70,9 @@ struct BlockReading {
         int32_t xOff = 0;
         int32_t yOff = 0;
         int32_t frameRate = 0;
-        if (!readRectangle(in, form, dst) || !in.readInt(xOff) || !in.readInt(yOff) ||
-            !in.readInt(frameRate)) {
+        TextPosition dstAt;
+        if (!readRectangle(dst, "BLOCK", dstAt) || !readNumber(xOff, "BLOCK") ||
+            !readNumber(yOff, "BLOCK") || !readNumber(frameRate, "BLOCK")) {
             return false;
         }
         pending.sprite = AnimatedSprite(dst.x, dst.y, dst.w, dst.h, frameRate);
@@ -71,7 +86,7 @@ struct BlockReading {
     // animations past a block's, are read over so that the records after them stay in step.
     bool readAnimation() {
         int32_t count = 0;
-        if (!in.readInt(count)) {
+        if (!readNumber(count, "ANIMATION")) {
             return false;
         }
         const bool kept = pending.sprite.animations.size() < kMaxAnimationsPerBlock;
@@ -82,7 +97,8 @@ struct BlockReading {
         frames.clear();
         for (int32_t i = 0; i < count; ++i) {
             Rect frame;
-            if (!readRectangle(in, form, frame)) {
+            TextPosition frameAt;
+            if (!readRectangle(frame, "ANIMATION", frameAt)) {
                 return false;
             }
             if (!kept) {
@@ -94,6 +110,9 @@ struct BlockReading {
             }
             frames.push_back(frame);
             ++framesKept;
+            if (placed != nullptr) {
+                placed->push_back(PlacedFrame{frame, frameAt});
+            }
         }
         if (kept) {
             Animation animation;
@@ -128,6 +147,22 @@ void readRecords(BlockReading& reading, std::string& line, Entity& entity) {
 }
 
 }  // namespace
+
+bool readNumber(TextScanner& in, int32_t& value, const std::string& fileName, const char* what,
+                const char* record, const ProblemSink& problems) {
+    if (in.readInt(value)) {
+        return true;
+    }
+    ReadProblem problem;
+    problem.kind = ProblemKind::ReadingStops;
+    problem.file = fileName;
+    problem.at = in.position();
+    problem.word.assign(in.wordAhead());
+    problem.what = what;
+    problem.record = record;
+    problems(problem);
+    return false;
+}
 
 void RecentFrames::beginFile(const std::string& fileName) {
     next_ = 0;
@@ -170,8 +205,9 @@ void RecentFrames::endFile() {
 }
 
 void readBlocks(TextScanner& in, std::string& line, RectangleForm form, Entity& entity,
-                const std::string& fileName, RecentFrames& recent) {
-    BlockReading reading{in, form, fileName, recent, PendingBlock{}};
+                const std::string& fileName, RecentFrames& recent, const ProblemSink& problems,
+                std::vector<PlacedFrame>* placed) {
+    BlockReading reading{in, form, fileName, recent, problems, placed, PendingBlock{}};
     recent.beginFile(fileName);
     readRecords(reading, line, entity);
     recent.endFile();

@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "readers/ReadProblem.h"
 #include "readers/TextScanner.h"
 #include "world/Entity.h"
+#include "world/Rect.h"
 
 // The body of entity and tile files: BLOCK, ANIMATION and ENDBLOCK records, each keyword alone
 // on its line. Entity files give every rectangle as x, y, width and height; tile files give
@@ -54,9 +56,24 @@ private:
     size_t next_ = 0;         // the place of its next animation
 };
 
+// Reads a number of the file `fileName`. When none stands there, hands `problems` a
+// ReadingStops saying that `what` was expected, in the record `record` ("" in a header), and
+// what stands there instead, and returns false.
+bool readNumber(TextScanner& in, int32_t& value, const std::string& fileName, const char* what,
+                const char* record, const ProblemSink& problems);
+
+// A frame as a file gives it, and where its first number stands.
+struct PlacedFrame {
+    Rect frame;
+    TextPosition at;
+};
+
 // Reads records until the end of the text or the first unreadable number, adding each block
 // to `entity` at its ENDBLOCK. `line` receives every line read. What lies beyond a limit is
-// ignored and reported once per limit, naming `fileName`: a block past the last one ends the
-// reading, frames and animations past theirs are read over and dropped.
+// ignored and handed to `problems` once per limit (OverLimit), naming `fileName`: a block past
+// the last one ends the reading, frames and animations past theirs are read over and dropped.
+// A number that isn't there ends the reading too (ReadingStops). When `placed` is given, every
+// frame kept is added to it, in file order.
 void readBlocks(TextScanner& in, std::string& line, RectangleForm form, Entity& entity,
-                const std::string& fileName, RecentFrames& recent);
+                const std::string& fileName, RecentFrames& recent, const ProblemSink& problems,
+                std::vector<PlacedFrame>* placed = nullptr);

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "readers/BlockGrammar.h"
+#include "readers/ReadProblem.h"
 #include "world/Entity.h"
 
 // Reads entity files: data/entities/<name>.ent, a header (a name word and the box x, y, w, h)
@@ -12,13 +13,17 @@ class EntityReader {
 public:
     std::string line;  // the line last read
 
-    // Never throws on bad files: a file that can't be opened is reported on standard output
-    // and gives an entity without blocks.
+    // Where the reader hands what it finds wrong with a file; the game's sink prints it.
+    ProblemSink problems = printProblem;
+
+    // Never throws on bad files: a file that can't be opened is reported (CantOpen) and gives
+    // an entity without blocks.
     Entity getEntity(const std::string& path);
 
-    // Builds the entity from a file's text; `fileName` is what messages name. A header cut
+    // Builds the entity from a file's text; `fileName` is what problems name. A header cut
     // short gives the box numbers read so far (the rest 0) and no blocks; an unreadable number
-    // ends the reading there, keeping the blocks completed before it.
+    // ends the reading there, keeping the blocks completed before it. Where the reading stops
+    // early is reported (ReadingStops), for whoever listens: the game says nothing of it.
     Entity readEntity(std::string_view text, const std::string& fileName);
 
 private:

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "readers/ContentFile.h"
 #include "readers/LevelReader.h"
 #include "readers/TextScanner.h"
 
@@ -32,6 +33,11 @@ std::string levelFileText(const Level& level, int32_t from) {
 }
 
 namespace {
+
+// The largest level file whose previous version a save keeps: far beyond what the game reads
+// of a level file, but a copy that fits in memory. A save over a larger file is refused rather
+// than keeping only part of it.
+constexpr size_t kMaxPreviousVersionBytes = size_t{64} << 20;
 
 std::string reasonOf(int error) {
     return std::strerror(error);
@@ -135,39 +141,23 @@ std::string fillTemporary(const LevelWriter& writer, TemporaryFile& file, std::s
     return {};
 }
 
-// The whole contents of the file, or false with errno set.
-bool readAll(const std::string& fileName, std::string& contents) {
-    const FileDescriptor in(open(fileName.c_str(), O_RDONLY | O_CLOEXEC));
-    if (in.get() < 0) {
-        return false;
-    }
-    contents.clear();
-    char chunk[4096];
-    for (;;) {
-        const ssize_t n = read(in.get(), chunk, sizeof chunk);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n < 0) {
-            return false;
-        }
-        if (n == 0) {
-            return true;
-        }
-        contents.append(chunk, static_cast<size_t>(n));
-    }
-}
-
 // Copies the level file as it is to <file>.bak, through a temporary file of its own.
 std::string keepPreviousVersion(const LevelWriter& writer, const std::string& fileName,
                                 mode_t mode) {
     const std::string backup = fileName + ".bak";
     std::string previous;
-    if (!readAll(fileName, previous)) {
-        return reasonOf(errno);
+    std::string why;
+    ContentFile file(fileName);
+    if (!readUpTo(file, kMaxPreviousVersionBytes + 1, previous)) {
+        why = file.failure();
+    } else if (previous.size() > kMaxPreviousVersionBytes) {
+        why = "it is longer than " + std::to_string(kMaxPreviousVersionBytes) + " bytes";
+    }
+    if (!why.empty()) {
+        return "can't keep the previous version as " + backup + ": " + why;
     }
     TemporaryFile copy(backup);
-    std::string why = fillTemporary(writer, copy, previous, mode);
+    why = fillTemporary(writer, copy, previous, mode);
     if (why.empty() && writer.rename(copy.path().c_str(), backup.c_str()) != 0) {
         why = reasonOf(errno);
     }

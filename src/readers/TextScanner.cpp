@@ -1,7 +1,6 @@
 #include "readers/TextScanner.h"
 
-#include <algorithm>
-#include <cstdio>
+#include <string>
 
 #include "readers/ContentFile.h"
 
@@ -17,10 +16,33 @@ bool isDigit(char c) {
 
 }  // namespace
 
-void TextScanner::skipSpace() {
-    while (pos_ < text_.size() && isTextSpace(text_[pos_])) {
-        ++pos_;
+void TextScanner::moveTo(size_t end) {
+    for (; pos_ < end; ++pos_) {
+        if (text_[pos_] == '\n') {
+            ++line_;
+            lineStart_ = pos_ + 1;
+        }
     }
+}
+
+void TextScanner::skipSpace() {
+    size_t end = pos_;
+    while (end < text_.size() && isTextSpace(text_[end])) {
+        ++end;
+    }
+    moveTo(end);
+}
+
+TextPosition TextScanner::position() const {
+    return TextPosition{line_, static_cast<int32_t>(pos_ - lineStart_ + 1)};
+}
+
+std::string_view TextScanner::wordAhead() const {
+    size_t end = pos_;
+    while (end < text_.size() && !isTextSpace(text_[end])) {
+        ++end;
+    }
+    return text_.substr(pos_, end - pos_);
 }
 
 bool TextScanner::readWord(std::string& word) {
@@ -28,11 +50,10 @@ bool TextScanner::readWord(std::string& word) {
     if (atEnd()) {
         return false;
     }
-    const size_t start = pos_;
-    while (pos_ < text_.size() && !isTextSpace(text_[pos_])) {
-        ++pos_;
-    }
-    word.assign(text_.substr(start, pos_ - start));
+    lastStart_ = position();
+    const std::string_view found = wordAhead();
+    word.assign(found);
+    pos_ += found.size();  // a word holds no line end
     return true;
 }
 
@@ -42,6 +63,7 @@ bool TextScanner::readInt(int32_t& value) {
     if (end == pos_) {
         return false;
     }
+    lastStart_ = position();
     pos_ = end;
     return true;
 }
@@ -73,6 +95,7 @@ bool TextScanner::readLine(std::string& line) {
     if (atEnd()) {
         return false;
     }
+    lastStart_ = position();
     const size_t end = text_.find('\n', pos_);
     const size_t stop = end == std::string_view::npos ? text_.size() : end;
     size_t length = stop - pos_;
@@ -80,34 +103,23 @@ bool TextScanner::readLine(std::string& line) {
         --length;
     }
     line.assign(text_.substr(pos_, length));
-    pos_ = end == std::string_view::npos ? text_.size() : end + 1;
+    moveTo(end == std::string_view::npos ? text_.size() : end + 1);
     return true;
 }
 
-namespace {
-
-// Reads at most kMaxContentFileBytes of the file into `contents`. Returns false when the file
-// can't be opened; sets `cut` when there was more.
-bool readBoundedFile(const std::string& fileName, std::string& contents, bool& cut) {
+bool readTextFile(const std::string& fileName, size_t maxBytes, std::string& contents, bool& cut,
+                  std::string& why) {
     ContentFile file(fileName);
-    if (!file.isOpen()) {
+    // A byte past the limit tells whether there is more, and whether a word runs on there.
+    if (!readUpTo(file, maxBytes + 1, contents)) {
+        why = file.failure();
         return false;
     }
-    contents.clear();
-    cut = false;
-    char chunk[4096];
-    while (contents.size() < kMaxContentFileBytes) {
-        const size_t room = std::min(sizeof chunk, kMaxContentFileBytes - contents.size());
-        const size_t got = file.read(chunk, room);
-        if (got == 0) {
-            return true;
-        }
-        contents.append(chunk, got);
-    }
-    char next = 0;
-    if (file.read(&next, 1) == 1) {
-        cut = true;
-        if (!isTextSpace(next)) {
+    cut = contents.size() > maxBytes;
+    if (cut) {
+        const bool wordRunsOn = !isTextSpace(contents[maxBytes]);
+        contents.resize(maxBytes);
+        if (wordRunsOn) {
             // The last word runs on past the limit: it ends where the reading ends.
             while (!contents.empty() && !isTextSpace(contents.back())) {
                 contents.pop_back();
@@ -117,8 +129,6 @@ bool readBoundedFile(const std::string& fileName, std::string& contents, bool& c
     return true;
 }
 
-}  // namespace
-
 bool contentFileName(const char* directory, const std::string& name, const char* extension,
                      std::string& fileName) {
     fileName.assign(directory);
@@ -127,17 +137,34 @@ bool contentFileName(const char* directory, const std::string& name, const char*
     return fileName.size() <= kLongestFileName;
 }
 
+bool readNamedTextFile(const char* directory, const std::string& name, const char* extension,
+                       size_t maxBytes, std::string& fileName, std::string& contents, bool& cut,
+                       const ProblemSink& problems) {
+    ReadProblem problem;
+    if (!contentFileName(directory, name, extension, fileName)) {
+        problem.why = "the name is longer than " + std::to_string(kLongestFileName) + " bytes";
+    } else if (readTextFile(fileName, maxBytes, contents, cut, problem.why)) {
+        return true;
+    }
+    problem.kind = ProblemKind::CantOpen;
+    problem.file = fileName;
+    problems(problem);
+    return false;
+}
+
 bool readContentFile(const char* directory, const std::string& name, const char* extension,
-                     std::string& fileName, std::string& contents) {
+                     std::string& fileName, std::string& contents, const ProblemSink& problems) {
     bool cut = false;
-    if (!contentFileName(directory, name, extension, fileName) ||
-        !readBoundedFile(fileName, contents, cut)) {
-        std::printf("Unable to open %s\n", fileName.c_str());
+    if (!readNamedTextFile(directory, name, extension, kMaxContentFileBytes, fileName, contents,
+                           cut, problems)) {
         return false;
     }
     if (cut) {
-        std::printf("%s: longer than %zu bytes; the rest is ignored.\n", fileName.c_str(),
-                    kMaxContentFileBytes);
+        ReadProblem problem;
+        problem.kind = ProblemKind::TooLong;
+        problem.file = fileName;
+        problem.count = kMaxContentFileBytes;
+        problems(problem);
     }
     return true;
 }

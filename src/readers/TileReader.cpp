@@ -1,39 +1,57 @@
 #include "readers/TileReader.h"
 
-#include <cstdio>
-
 #include "readers/BlockGrammar.h"
 #include "readers/TextScanner.h"
 
 Tile TileReader::getTile(const std::string& path) {
-    std::string fileName;
-    if (!readContentFile("data/tiles/", path, ".til", fileName, contents_)) {
-        return Tile();
-    }
-    return readTile(contents_, fileName);
+    return load(path, nullptr);
 }
 
-Tile TileReader::readTile(std::string_view text, const std::string& fileName) {
+Tile TileReader::getTile(const std::string& path, TileLayout& layout) {
+    return load(path, &layout);
+}
+
+Tile TileReader::load(const std::string& path, TileLayout* layout) {
+    std::string fileName;
+    if (!readContentFile("data/tiles/", path, ".til", fileName, contents_, problems)) {
+        return Tile();
+    }
+    return readTile(contents_, fileName, layout);
+}
+
+Tile TileReader::readTile(std::string_view text, const std::string& fileName, TileLayout* layout) {
+    TileLayout unused;
+    TileLayout& where = layout != nullptr ? *layout : unused;
+    where = TileLayout{};
     TextScanner in(text);
+
     // An empty file has the empty word as its keyword, which no type has.
     std::string keyword;
-    in.readWord(keyword);
+    where.keyword = in.readWord(keyword) ? in.lastStart() : in.position();
+    TileType type = EMPTY;
+    if (!tileTypeFromKeyword(keyword, type)) {
+        ReadProblem problem;
+        problem.kind = ProblemKind::UnknownType;
+        problem.file = fileName;
+        problem.at = where.keyword;
+        problem.word = keyword;
+        problems(problem);
+    }
+
+    static const char* const kHeader[3] = {"the tile's x", "the tile's y", "the tile's side"};
     int32_t numbers[3] = {0, 0, 0};
     bool whole = true;
-    for (int32_t& n : numbers) {
-        whole = whole && in.readInt(n);
+    for (int i = 0; i < 3 && whole; ++i) {
+        whole = readNumber(in, numbers[i], fileName, kHeader[i], "", problems);
+        if (whole) {
+            where.header[i] = in.lastStart();
+        }
     }
-    Tile result(numbers[0], numbers[1], numbers[2], EMPTY);
-
-    TileType type = EMPTY;
-    if (tileTypeFromKeyword(keyword, type)) {
-        result.setType(type);
-    } else {
-        std::printf("Unable to open %s. TYPE \"%s\" unknown.\n", fileName.c_str(), keyword.c_str());
-    }
+    Tile result(numbers[0], numbers[1], numbers[2], type);
 
     if (whole) {
-        readBlocks(in, line, RectangleForm::Square, result, fileName, recentFrames_);
+        readBlocks(in, line, RectangleForm::Square, result, fileName, recentFrames_, problems,
+                   layout != nullptr ? &where.frames : nullptr);
     }
     return result;
 }

@@ -3,12 +3,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "render/PictureFile.h"
 #include "render/Surfaces.h"
+#include "render/VideoStart.h"
 #include "world/Entity.h"
 #include "world/Level.h"
 #include "world/Tile.h"
+#include "world/TileSlots.h"
 
 namespace {
 
@@ -41,8 +44,9 @@ Graphics::Graphics(int32_t width, int32_t height, int32_t tileSize)
     setenv("SDL_RENDER_DRIVER", "software", 0);
     setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 0);
 
-    if (SDL_Init(SDL_INIT_VIDEO) < 0) {
-        std::fprintf(stderr, "Unable to init SDL: %s\n", SDL_GetError());
+    const std::string videoProblem = video::start();
+    if (!videoProblem.empty()) {
+        std::fprintf(stderr, "Unable to init SDL: %s\n", videoProblem.c_str());
         std::exit(1);
     }
 
@@ -101,35 +105,19 @@ void Graphics::registerEntity(Entity* ent, const char* path) {
 }
 
 void Graphics::registerTile(Tile* til, const char* path, Level* lvl) {
-    if (til == nullptr || til->type == EMPTY) {
+    if (til == nullptr) {
         return;
     }
-    if (tileCount >= kTileCapacity || tileCount < 0) {
+    const TileSlot slot = tilePictureSlot(til->type, lvl, tileSlotTypes, tileCount, kTileCapacity);
+    if (slot.index == kNoTileSlot) {
         return;
     }
-    if (lvl != nullptr) {
-        for (const std::vector<Tile>& cells : lvl->grid) {
-            for (const Tile& placed : cells) {
-                if (placed.type == til->type) {
-                    til->graphicIndex = placed.graphicIndex;
-                    return;
-                }
-            }
-        }
+    if (!slot.fresh) {
+        til->graphicIndex = slot.index;
+        return;
     }
-    // A type that has left the level comes back when the level is read again for a new round,
-    // or when the editor brings it back: it finds the picture it was given before instead of
-    // loading it again, which would fill the table within a few rounds and leave every later
-    // tile drawn with the picture of slot 0.
-    for (int32_t slot = 0; slot < tileCount; ++slot) {
-        if (tileSlotTypes[slot] == til->type) {
-            til->graphicIndex = slot;
-            return;
-        }
-    }
-    const int32_t slot = tileCount;
     registerImage(tileSurfaces, tileCount, kTileCapacity, "tiles/", path, til->graphicIndex);
-    tileSlotTypes[slot] = til->type;
+    tileSlotTypes[slot.index] = til->type;
 }
 
 void Graphics::registerImage(SDL_Surface** table, int32_t& counter, int32_t capacity,

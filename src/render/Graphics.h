@@ -9,6 +9,7 @@
 #include "render/GlyphCuts.h"
 #include "world/Level.h"
 #include "world/Sprite.h"
+#include "world/TileSlots.h"
 #include "world/TileType.h"
 
 class Entity;
@@ -20,7 +21,7 @@ public:
     static constexpr int kEntityCapacity = 4;
     static constexpr int kFontCapacity = 4;
     static constexpr int kSpriteCapacity = 16;
-    static constexpr int kTileCapacity = 64;
+    static constexpr int kTileCapacity = kTilePictureCapacity;
 
     int32_t entityCount = 0;
     int32_t fontCount = 0;
@@ -58,9 +59,10 @@ public:
     // Loads the entity sheet "entities/<path>" into the next entity slot.
     void registerEntity(Entity* ent, const char* path);
 
-    // Gives the tile the image of its type: the slot of the first tile of the same type in
-    // the level (rows outer, columns inner), or else "tiles/<path>" loaded into the next tile
-    // slot. EMPTY tiles get no image; with the table full the tile is left as it was.
+    // Gives the tile the image of its type, in the slot tilePictureSlot gives it: the slot of
+    // the first tile of the same type in the level (rows outer, columns inner), or else the
+    // slot its type had before, or else "tiles/<path>" loaded into the next tile slot. EMPTY
+    // tiles get no image; with the table full the tile is left as it was.
     void registerTile(Tile* til, const char* path, Level* lvl);
 
     // Frees every image and resets the fonts; the last call before destruction.

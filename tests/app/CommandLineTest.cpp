@@ -16,6 +16,7 @@ struct Case {
     std::string level;     // the level played or checked (checked for Play and Check only)
     std::string errorHas;  // a piece of the refusal's reason (checked for Refused only)
     std::string map = {};  // the map's file (checked for Check only)
+    int fps = 0;           // the pace asked for (checked for Play only)
 };
 
 class ParseTest : public testing::TestWithParam<Case> {};
@@ -27,6 +28,9 @@ TEST_P(ParseTest, GivesTheActionTheLevelAndTheReason) {
     if (c.action == cli::Action::Play || c.action == cli::Action::Check) {
         EXPECT_EQ(options.level, c.level);
         EXPECT_TRUE(options.error.empty());
+    }
+    if (c.action == cli::Action::Play) {
+        EXPECT_EQ(options.framesPerSecond, c.fps);
     }
     if (c.action == cli::Action::Check) {
         EXPECT_EQ(options.map, c.map);
@@ -118,7 +122,55 @@ INSTANTIATE_TEST_SUITE_P(
              {"--check", "level_0", "--map="},
              cli::Action::Refused,
              "",
-             "file name is empty"}),
+             "file name is empty"},
+        Case{"fps", {"--fps", "60"}, cli::Action::Play, "level_0", "", "", 60},
+        Case{"fps with equals and a level",
+             {"--fps=120", "--level", "cave"},
+             cli::Action::Play,
+             "cave",
+             "",
+             "",
+             120},
+        Case{"the slowest fps", {"--fps=1"}, cli::Action::Play, "level_0", "", "", 1},
+        Case{"the fastest fps", {"--fps", "1000"}, cli::Action::Play, "level_0", "", "", 1000},
+        Case{"fps with leading zeros", {"--fps=0030"}, cli::Action::Play, "level_0", "", "", 30},
+        Case{"the last fps wins",
+             {"--fps=30", "--fps=90"},
+             cli::Action::Play,
+             "level_0",
+             "",
+             "",
+             90},
+        Case{"fps of 0", {"--fps", "0"}, cli::Action::Refused, "", "frame rate 0 is out of range"},
+        Case{"fps too high", {"--fps=1001"}, cli::Action::Refused, "", "1 to 1000 frames a second"},
+        Case{"fps far too high",
+             {"--fps=99999999999999999999"},
+             cli::Action::Refused,
+             "",
+             "is out of range"},
+        Case{
+            "fps of a word", {"--fps=fast"}, cli::Action::Refused, "", "invalid frame rate 'fast'"},
+        Case{"fps with a fraction", {"--fps=59.94"}, cli::Action::Refused, "", "whole number"},
+        Case{
+            "fps with a sign", {"--fps=+60"}, cli::Action::Refused, "", "invalid frame rate '+60'"},
+        Case{"fps with a space", {"--fps", " 60"}, cli::Action::Refused, "", "invalid frame rate"},
+        Case{"fps of an empty text", {"--fps="}, cli::Action::Refused, "", "invalid frame rate ''"},
+        Case{"fps without a number",
+             {"--level", "cave", "--fps"},
+             cli::Action::Refused,
+             "",
+             "'--fps' needs a number of frames a second"},
+        Case{"fps with a negative number",
+             {"--fps", "-60"},
+             cli::Action::Refused,
+             "",
+             "'--fps' needs a number of frames a second"},
+        Case{"fps with check",
+             {"--check", "level_0", "--fps", "60"},
+             cli::Action::Refused,
+             "",
+             "'--fps' paces the game's window, which --check doesn't open"},
+        Case{"help wins over a bad fps", {"--fps=0", "--help"}, cli::Action::Help, "", ""}),
     [](const testing::TestParamInfo<Case>& info) {
         std::string name;
         for (char ch : std::string(info.param.what)) {
@@ -150,6 +202,7 @@ TEST(CommandLine, HelpAndVersionGoToStandardOutputWithExitCodeZero) {
     EXPECT_EQ(cli::answer(help, out, err), 0);
     EXPECT_EQ(out.str(), cli::usage());
     EXPECT_NE(out.str().find("--level NAME"), std::string::npos);
+    EXPECT_NE(out.str().find("--fps N"), std::string::npos);
     for (const char* key : {"Ctrl+S", "NAME.lvl.bak", "Ctrl+Z", "Ctrl+Y"}) {
         EXPECT_NE(out.str().find(key), std::string::npos) << key;
     }
@@ -174,21 +227,27 @@ TEST(CommandLine, ARefusalGoesToStandardErrorWithItsReasonAndTheUsage) {
 }  // namespace
 
 TEST(CommandLineStudioTest, EditOpensTheStudioOnTheNamedLevel) {
+    // The studio plays at 60 frames a second unless --fps says otherwise; the game has no pace
+    // of its own.
     const struct {
         std::vector<std::string> args;
         bool studio;
         std::string level;
+        int framesPerSecond;
     } cases[] = {
-        {{}, false, "level_0"},
-        {{"--edit"}, true, "level_0"},
-        {{"--edit", "--level", "NEW"}, true, "NEW"},
-        {{"--level=cave", "--edit"}, true, "cave"},
+        {{}, false, "level_0", 0},
+        {{"--edit"}, true, "level_0", 60},
+        {{"--edit", "--level", "NEW"}, true, "NEW", 60},
+        {{"--level=cave", "--edit"}, true, "cave", 60},
+        {{"--edit", "--fps", "30"}, true, "level_0", 30},
+        {{"--fps=120", "--edit"}, true, "level_0", 120},
     };
     for (const auto& c : cases) {
         const cli::Options options = cli::parse(c.args);
         EXPECT_EQ(options.action, cli::Action::Play);
         EXPECT_EQ(options.studio, c.studio);
         EXPECT_EQ(options.level, c.level);
+        EXPECT_EQ(options.framesPerSecond, c.framesPerSecond);
     }
     const cli::Options both = cli::parse(std::vector<std::string>{"--edit", "--check", "x"});
     EXPECT_EQ(both.action, cli::Action::Refused);

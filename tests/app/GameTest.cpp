@@ -202,6 +202,64 @@ TEST_F(GameTest, MouseShakenWhileDIsHeldLeavesDReleasedAndEscapeActsAtOnce) {
     EXPECT_EQ(game->input.keyboard.mouseY, 199);
 }
 
+// Without a pace the frame sleeps its fixed 6 ms and nothing else, toggles and countdown as
+// always, and the clock is never read.
+TEST_F(GameTest, WithoutAPaceAFrameSleepsItsOwnPauseAndNeverReadsTheClock) {
+    std::vector<Uint32> sleeps;
+    game->sleep = [&sleeps](Uint32 ms) { sleeps.push_back(ms); };
+    int clockReads = 0;
+    game->clock = [&clockReads] { return static_cast<uint32_t>(++clockReads); };
+
+    game->runFrame();
+    tapKey(SDLK_d);
+    pushKey(SDL_KEYDOWN, SDLK_RETURN);
+    quietFrame(*game);  // leaves the welcome picture
+    pushKey(SDL_KEYUP, SDLK_RETURN);
+    quietFrame(*game);  // the first game frame, then the countdown
+
+    const Uint32 frame = Game::kFrameSleepMs;
+    const Uint32 count = Game::kCountdownStepMs;
+    EXPECT_EQ(sleeps, (std::vector<Uint32>{frame, Game::kToggleSleepMs, frame, frame, frame, count,
+                                           count, count, frame}));
+    EXPECT_EQ(clockReads, 0);
+}
+
+// At 50 frames a second on a clock that moves only while the game sleeps, every frame pauses
+// the whole 20 ms to its deadline; each wait (a toggle, a brush step, a countdown step) begins a
+// new run, so the frame after it still takes its 20 ms instead of racing for the time it waited.
+TEST_F(GameTest, AtAPaceEveryFrameEndsOnItsDeadlineAndWaitsBeginANewRun) {
+    uint32_t now = 7000;
+    std::vector<Uint32> sleeps;
+    game->sleep = [&](Uint32 ms) {
+        sleeps.push_back(ms);
+        now += ms;
+    };
+    game->clock = [&now] { return now; };
+    game->pacer.setRate(50);
+
+    for (int i = 0; i < 3; ++i) {
+        game->runFrame();
+    }
+    EXPECT_EQ(sleeps, (std::vector<Uint32>{20, 20, 20}));
+    EXPECT_EQ(now, 7060u);
+
+    sleeps.clear();
+    tapKey(SDLK_d);
+    tapKey(SDLK_PERIOD);
+    const Uint32 toggle = Game::kToggleSleepMs;
+    const Uint32 brush = TileEditor::kCycleSleepMs;
+    EXPECT_EQ(sleeps, (std::vector<Uint32>{toggle, 20, 20, brush, 20, 20}));
+
+    sleeps.clear();
+    pushKey(SDL_KEYDOWN, SDLK_RETURN);
+    quietFrame(*game);
+    pushKey(SDL_KEYUP, SDLK_RETURN);
+    quietFrame(*game);
+    quietFrame(*game);
+    const Uint32 count = Game::kCountdownStepMs;
+    EXPECT_EQ(sleeps, (std::vector<Uint32>{20, count, count, count, 20, 20}));
+}
+
 namespace {
 
 std::vector<std::string> wordsOf(const std::string& fileName) {

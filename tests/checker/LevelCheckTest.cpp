@@ -17,10 +17,12 @@
 #include <vector>
 
 #include "BlankPng.h"
+#include "CapturedOutput.h"
 #include "PngFile.h"
 #include "TestDirs.h"
 #include "checker/CheckRun.h"
 #include "checker/LevelMap.h"
+#include "checker/NearNames.h"
 
 namespace fs = std::filesystem;
 
@@ -255,8 +257,8 @@ INSTANTIATE_TEST_SUITE_P(
                  [](Content& c) { c.grid[0][0] = "SQUARE_0"; },
                  [](const Grid&) {
                      return kLevel +
-                            "1:1: \"SQUARE_0\" is no tile name: the cell gets an empty tile of "
-                            "side 0";
+                            "1:1: \"SQUARE_0\" is no tile name: the cell stays empty, as no "
+                            "tile name comes before it; did you mean square_0?";
                  },
                  {{0, 0}}},
         FileCase{"a missing tile file",
@@ -267,7 +269,7 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const Grid& g) {
                      return kLevel + whereIs(g, 6, 10) +
                             ": data/tiles/wall_90.til can't be opened (No such file or "
-                            "directory): its cells get an empty tile of side 0";
+                            "directory): its cells stay empty";
                  },
                  {{6, 10}}},
         FileCase{"a directory for a tile file",
@@ -472,6 +474,129 @@ TEST(LevelCheck, AMissingLevelIsReportedAndNotFlown) {
                                    "or directory)"}));
     EXPECT_FALSE(report.flown);
     EXPECT_EQ(level_check::exitCode(report), level_check::kFileProblems);
+}
+
+// An empty level file is a problem in the file, not a level: it is reported, nothing is flown,
+// no verdict is given, and the exit code says so; a map is refused.
+TEST(LevelCheck, AnEmptyLevelFileIsAFileProblemAndIsNotFlown) {
+    for (const char* text : {"", " \n\t\r\n"}) {
+        SCOPED_TRACE(testing::PrintToString(text));
+        Content content;
+        content.dir.write("data/levels/t.lvl", text);
+        const Report report = [&content] {
+            ScopedWorkingDir inside(content.dir.path());
+            return level_check::check("t", kPlainStart);
+        }();
+        EXPECT_EQ(linesOf(report),
+                  (std::vector<std::string>{kLevel + " holds no words: there is no level to fly"}));
+        EXPECT_FALSE(report.flown);
+        EXPECT_EQ(level_check::exitCode(report), level_check::kFileProblems);
+
+        ScopedWorkingDir inside(content.dir.path());
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(level_check::run("t", "map.png", kPlainStart, out, err),
+                  level_check::kFileProblems);
+        EXPECT_EQ(out.str(), kLevel + " holds no words: there is no level to fly\n");
+        EXPECT_EQ(err.str(), "zephlark: no map: the level can't be read\n");
+        EXPECT_FALSE(fs::exists("map.png"));
+    }
+}
+
+// The check writes nothing of its own to standard output: not the game's line per cell, nor
+// the readers' messages, which it reports as problems of its own.
+TEST(LevelCheck, TheGameReadersSayNothingOnStandardOutputDuringACheck) {
+    Content content;
+    content.grid[3][3] = "rock";
+    content.remove("data/tiles/wall_90.til");
+    content.grid[6][10] = "wall_90";
+    content.replaceInFile("data/tiles/square_0.til", "SQUARE_0", "SQAURE_0");
+    captureStdout();
+    const Report report = content.check();
+    EXPECT_EQ(capturedStdout(), "");
+    EXPECT_GE(report.problems.size(), 3u);
+    EXPECT_TRUE(report.flown);
+}
+
+// Bytes that would drive a terminal, in a tile file's keyword, a level file's word or the level
+// name given on the command line, are shown escaped; no control byte reaches the output.
+TEST(LevelCheck, ControlBytesFromTheFilesAreShownEscaped) {
+    const struct {
+        const char* what;
+        std::function<void(Content&)> spoil;
+        std::string name;
+        std::string expected;
+    } cases[] = {
+        {"a tile file's keyword",
+         [](Content& c) { c.replaceInFile("data/tiles/square_0.til", "SQUARE_0", "\x1b]0;x\x07"); },
+         "t",
+         kSquare + "1:1: unknown type keyword \"\\x1b]0;x\\x07\": the tile is read as EMPTY, "
+                   "neither solid nor drawn"},
+        {"a level file's word", [](Content& c) { c.grid[0][0] = "\x1b[2J\x1b[H"; }, "t",
+         kLevel + "1:1: \"\\x1b[2J\\x1b[H\" is no tile name: the cell stays empty, as no tile "
+                  "name comes before it"},
+        {"the level's name", [](Content&) {}, "\x1b]0;x\x07",
+         "data/levels/\\x1b]0;x\\x07.lvl: can't be opened (No such file or directory)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Content content;
+        c.spoil(content);
+        const Report report = content.check(c.name);
+        std::ostringstream out;
+        level_check::print(report, out);
+        EXPECT_TRUE(hasLineStartingWith(linesOf(report), c.expected)) << out.str();
+        for (const char byte : out.str()) {
+            ASSERT_TRUE(byte == '\n' || (byte >= 0x20 && byte < 0x7f))
+                << "byte " << static_cast<int>(static_cast<unsigned char>(byte)) << " in "
+                << out.str();
+        }
+    }
+}
+
+// A word that misses a tile name by its case or by one slip (a letter put in, left out or
+// changed, two letters swapped) is shown the name it may mean.
+TEST(LevelCheck, AWordNearATileNameGetsADidYouMean) {
+    const struct {
+        const char* word;
+        std::string suggestion;
+    } cases[] = {
+        {"SQUARE_0", "; did you mean square_0?"},         // case alone
+        {"Wall_90", "; did you mean wall_90?"},           // case alone
+        {"sqare_0", "; did you mean square_0?"},          // a letter left out
+        {"squarre_0", "; did you mean square_0?"},        // a letter put in
+        {"square_O", "; did you mean square_0?"},         // a letter changed
+        {"Squares_0", "; did you mean square_0?"},        // case and a letter put in
+        {"wall_9", "; did you mean wall_0 or wall_90?"},  // one letter from two names
+        {"empt", "; did you mean empty?"},                // a letter left out at the end
+        {"sqaure_0", "; did you mean square_0?"},         // two letters swapped
+        {"emtpy", "; did you mean empty?"},               // two letters swapped
+        {"sqaure_00", ""},                                // two slips
+        {"wool_90", ""},                                  // two letters changed
+        {"rock", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(level_check::didYouMean(level_check::nearTileNames(c.word)), c.suggestion)
+            << c.word;
+    }
+    EXPECT_EQ(level_check::didYouMean(level_check::nearTypeKeywords("WALL_9")),
+              "; did you mean WALL_0 or WALL_90?");
+    EXPECT_EQ(level_check::didYouMean(level_check::nearTypeKeywords("square_0")),
+              "; did you mean SQUARE_0?");
+
+    // In the checker's own line, after what the game does with the word.
+    Content content;
+    content.grid[2][5] = "wall_9";
+    content.replaceInFile("data/tiles/square_0.til", "SQUARE_0", "SQUARE-0");
+    const std::vector<std::string> lines = linesOf(content.check());
+    EXPECT_TRUE(hasLineStartingWith(
+        lines, kLevel + whereIs(content.grid, 2, 5) +
+                   ": \"wall_9\" is no tile name: the cell repeats empty; did you mean wall_0 or "
+                   "wall_90?"));
+    EXPECT_TRUE(hasLineStartingWith(
+        lines, kSquare + "1:1: unknown type keyword \"SQUARE-0\": the tile is read as EMPTY, "
+                         "neither solid nor drawn; did you mean SQUARE_0?"));
 }
 
 // Column 20 closed by squares from top to bottom. Its left edge starts at x 1280 and the

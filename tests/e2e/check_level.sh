@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The real game's level checker on a machine without a display: the first level is clean and
 # passable and gets its map; a misspelt tile name, a closed cave, a missing level and a map that
-# can't be written each give their line and their exit code; a wrong command line stays 2. (The
-# pilot's flights cost seconds in the sanitizer build, so the levels made here are closed early,
-# and the second shipped level is checked by the unit tests.)
+# can't be written each give their line and their exit code, control bytes come out escaped, an
+# empty level file is a file problem; a wrong command line stays 2. (The pilot's flights cost
+# seconds in the sanitizer build, so the levels made here are closed early, and the second
+# shipped level is checked by the unit tests.)
 GAME=$1
 source "$(dirname "$0")/lib.sh"
 GAME=$(realpath "$GAME")
@@ -86,6 +87,21 @@ run_without_display --check nowhere
 [ "$CODE" = 1 ] || fail "--check nowhere: exit code $CODE, expected 1"
 [ "$OUT" = "data/levels/nowhere.lvl: can't be opened (No such file or directory)" ] ||
     fail "--check nowhere says: $OUT"
+
+# Bytes that would drive the terminal (ESC ] 0 ; x BEL retitles it), here in the level's own
+# name, come out escaped.
+run_without_display --check $'\e]0;x\a'
+[ "$CODE" = 1 ] || fail "--check with control bytes in the name: exit code $CODE, expected 1"
+[ "$OUT" = "data/levels/\\x1b]0;x\\x07.lvl: can't be opened (No such file or directory)" ] ||
+    fail "--check with control bytes in the name says: $(printf '%q' "$OUT")"
+
+# An empty level file is a problem in the file: no verdict, and no map.
+: >"$tree/data/levels/blank.lvl"
+run_without_display --check blank --map "$E2E_TMP/blank.png"
+[ "$CODE" = 1 ] || fail "--check blank: exit code $CODE, expected 1"
+[ "$OUT" = "data/levels/blank.lvl: holds no words: there is no level to fly" ] ||
+    fail "--check blank says: $OUT"
+[ ! -e "$E2E_TMP/blank.png" ] || fail "--check blank drew a map"
 
 run_without_display --check closed --map "$E2E_TMP/no/such/folder/map.png"
 [ "$CODE" = 4 ] || fail "a map into a missing folder: exit code $CODE, expected 4"

@@ -21,6 +21,7 @@ run_without_display --help
 [ "$CODE" = 0 ] || fail "--help exit code $CODE"
 [[ $OUT == "Usage: zephlark [options]"* ]] || fail "--help prints no usage: $OUT"
 [[ $OUT == *"--level NAME"* ]] || fail "--help does not list --level: $OUT"
+[[ $OUT == *"--fps N"* ]] || fail "--help does not list --fps: $OUT"
 [[ $OUT == *"Ctrl+S saves"* ]] || fail "--help does not tell how to save: $OUT"
 [ -z "$ERR" ] || fail "--help wrote to standard error: $ERR"
 
@@ -36,6 +37,9 @@ refusals=(
     "--level=../../etc/passwd|can't hold a slash"
     "--level=..|can't hold \"..\""
     "level_0|unexpected argument 'level_0'"
+    "--fps|option '--fps' needs a number of frames a second"
+    "--fps=0|frame rate 0 is out of range: --fps takes 1 to 1000 frames a second"
+    "--fps=60fps|invalid frame rate '60fps'"
 )
 for refusal in "${refusals[@]}"; do
     arg=${refusal%%|*}

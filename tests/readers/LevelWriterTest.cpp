@@ -241,6 +241,19 @@ TEST_F(LevelWriterTest, AFailedSaveLeavesTheLevelFileByteForByte) {
     }
 }
 
+// The previous version is copied whole or not at all: a level file too large to copy in memory
+// is left as it is, and the save is refused.
+TEST_F(LevelWriterTest, APreviousVersionTooLargeToKeepRefusesTheSave) {
+    dir_.write("levels/cave.lvl", "square_0\n");
+    const uintmax_t huge = (uintmax_t{64} << 20) + 1;
+    fs::resize_file(file(), huge);  // sparse
+    const std::string why = writer_.save(file(), "empty\n");
+    EXPECT_EQ(why, "can't keep the previous version as " + backup() +
+                       ": it is longer than 67108864 bytes");
+    EXPECT_EQ(fs::file_size(file()), huge);
+    EXPECT_EQ(entries(), std::set<std::string>{"cave.lvl"});
+}
+
 // Failures that come from the file system itself, with nothing injected.
 TEST_F(LevelWriterTest, ADirectoryInTheWayAFolderGoneOrANameTooLongIsRefused) {
     fs::create_directories(folder() / "cave.lvl" / "keep");

@@ -71,6 +71,16 @@ TEST(TileReader, UnknownKeywordsAreReportedAndTheRestIsStillRead) {
     }
 }
 
+// A type word holding terminal control bytes (here ESC ] 0 ; x BEL, which would retitle the
+// terminal) is quoted with every byte that is no printable text escaped.
+TEST(TileReader, ControlBytesInTheTypeWordArePrintedEscaped) {
+    std::string out;
+    const Tile t = readTileFile("odd", "\x1b]0;x\x07 0 0 64\n", &out);
+    EXPECT_EQ(out, "Unable to open data/tiles/odd.til. TYPE \"\\x1b]0;x\\x07\" unknown.\n");
+    EXPECT_EQ(t.type, EMPTY);
+    EXPECT_EQ(t.size, 64);
+}
+
 // An empty or blank file has the empty word as its type keyword, which is no type's: it is
 // reported like any unknown keyword, and the tile is the default one.
 TEST(TileReader, EmptyOrBlankFilesAreReportedAsAnUnknownType) {

@@ -11,8 +11,8 @@ import path from 'node:path';
 import { after, before, describe, it } from 'node:test';
 
 import {
-  HEIGHT, ROOT, WIDTH, canvasPixels, openPage, probe, serveBuild, startBrowser, statusText,
-  waitForShot,
+  HEIGHT, ROOT, WIDTH, canvasPixels, frameRate, openPage, probe, serveBuild, startBrowser,
+  statusText, waitForShot,
 } from './lib.mjs';
 
 const TILE = 64;
@@ -493,4 +493,91 @@ describe('the level studio page', () => {
   it('wrote no error or warning to the browser console (Chromium\'s readback hint aside)', () => {
     assert.deepEqual(problems, []);
   });
+});
+
+// The speed control: the page starts the game at 60 frames a second (the game as made has no
+// limit), changes the speed of the running game, and keeps the choice in the address. The bands
+// are loose, for a busy machine: the page's pace is measured by bench/web_fps.sh.
+describe('the speed control', () => {
+  const address = (page) => new URL(page.url()).search;
+  const choice = (page) => page.$eval('#speed', (element) => ({
+    value: element.value,
+    shown: element.options[element.selectedIndex].textContent,
+  }));
+
+  it('starts at 60 frames a second, and the page says why', async () => {
+    const { page, problems } = await openPage(browser, server.url);
+    try {
+      assert.equal((await choice(page)).value, '60');
+      assert.equal(address(page), '', 'the address is left as it was');
+      const note = await page.$eval('.speed .note', (element) => element.textContent.replace(/\s+/g, ' '));
+      assert.match(note, /starts at 60 frames a second/);
+      assert.match(note, /--fps N/);
+      const rate = await frameRate(page, 3);
+      assert.ok(rate >= 45 && rate <= 63, `${rate.toFixed(1)} frames a second at 60`);
+      assert.deepEqual(problems, []);
+    } finally {
+      await page.close();
+    }
+  });
+
+  it('changes the speed of the running game without reloading it, and keeps it in the address', async () => {
+    const { page, problems } = await openPage(browser, server.url);
+    try {
+      await page.evaluate(() => { window.samePage = true; });
+      await page.select('#speed', '120');
+      assert.equal(address(page), '?fps=120');
+      const fast = await frameRate(page, 3);
+      assert.ok(fast >= 75 && fast <= 125, `${fast.toFixed(1)} frames a second at 120`);
+      assert.equal(await page.evaluate(() => document.activeElement.id), 'screen',
+        'the keyboard goes back to the game');
+
+      await page.select('#speed', 'unlimited');
+      assert.equal(address(page), '?fps=unlimited');
+      assert.ok(await frameRate(page, 1) > 0);
+
+      await page.select('#speed', '60');
+      assert.equal(address(page), '?fps=60');
+      await frameRate(page, 1);  // the blocks begun at the old speed are over
+      const paced = await frameRate(page, 3);
+      assert.ok(paced >= 45 && paced <= 63, `${paced.toFixed(1)} frames a second back at 60`);
+      assert.equal(await page.evaluate(() => window.samePage), true, 'the page was loaded again');
+      assert.equal(await page.evaluate(() => window.zephlark.ended), false);
+      assert.deepEqual(problems, []);
+    } finally {
+      await page.close();
+    }
+  });
+
+  it('opens a link at the speed in its address, one the list lacks too', async () => {
+    const { page, problems } = await openPage(browser, `${server.url}?fps=30`);
+    try {
+      assert.deepEqual(await choice(page), { value: '30', shown: '30 frames a second, from the link' });
+      const rate = await frameRate(page, 3);
+      assert.ok(rate >= 22 && rate <= 32, `${rate.toFixed(1)} frames a second at 30`);
+      assert.deepEqual(problems, []);
+    } finally {
+      await page.close();
+    }
+  });
+
+  for (const [search, value, corrected] of [
+    ['?fps=unlimited', 'unlimited', '?fps=unlimited'],
+    ['?fps=120', '120', '?fps=120'],
+    ['?fps=0', '60', '?fps=60'],
+    ['?fps=1001', '60', '?fps=60'],
+    ['?fps=fast', '60', '?fps=60'],
+  ]) {
+    it(`takes ${search} as ${value}`, async () => {
+      const { page, problems } = await openPage(browser, `${server.url}${search}`);
+      try {
+        assert.equal((await choice(page)).value, value);
+        assert.equal(address(page), corrected);
+        assert.equal(await page.evaluate(() => window.zephlark.speed), value === 'unlimited' ? 0 : Number(value));
+        assert.deepEqual(problems, []);
+      } finally {
+        await page.close();
+      }
+    });
+  }
 });

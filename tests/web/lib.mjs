@@ -99,6 +99,24 @@ export async function canvasPixels(page) {
   return new Uint8Array(Buffer.from(base64, 'base64'));
 }
 
+// The game's frames a second over about `seconds`, counted from its status blocks: 16 frames
+// a block, from the arrival of one block to the arrival of the last one in the time.
+export async function frameRate(page, seconds) {
+  const blocks = () => page.evaluate(() => ({
+    count: window.zephlark.statusBlocks, at: window.zephlark.lastBlockAt,
+  }));
+  const before = await blocks();
+  await page.waitForFunction((count) => window.zephlark.statusBlocks > count, { timeout: 10000 },
+    before.count);
+  const first = await blocks();
+  await new Promise((resolve) => setTimeout(resolve, seconds * 1000));
+  const last = await blocks();
+  if (last.count === first.count) {
+    throw new Error(`no status block in ${seconds} s`);
+  }
+  return (16 * (last.count - first.count)) / ((last.at - first.at) / 1000);
+}
+
 // The text of the page's status panel.
 export function statusText(page) {
   return page.$eval('#status', (element) => element.textContent);

@@ -1,0 +1,56 @@
+#include "editor/Way.h"
+
+#include <algorithm>
+
+#include "editor/LiveProof.h"
+#include "flight/Flight.h"
+
+namespace editor {
+
+Way wayOf(const pilot::ProofResult& result, const Entity& robot) {
+    Way way;
+    way.passable = result.passable;
+    if (!result.passable) {
+        way.blockedColumn = result.failed.crashColumn;
+    }
+    const pilot::Flightplan& flight = result.flight;
+    if (flight.narrowestFrame >= 0) {
+        way.narrowestColumn = flight.narrowestColumn;
+    }
+    way.climbing = flight.climbing;
+
+    // One flight replayed by its inputs: the robot's height frame by frame. The level is not
+    // needed: a flight the pilot kept touched no rock, so only the climb rule and the screen's
+    // edges move it.
+    Entity flier = robot;
+    flier.blocks.clear();
+    float climbAccumulator = 0.0f;
+    const Physics screen{playfield::kScreenWidth, playfield::kScreenHeight, playfield::kTileSize};
+    way.startX = robot.box.x + robot.box.w / 2;
+    const size_t frames = std::min<size_t>(flight.climbing.size(), pilot::kFramesPerLoop);
+    way.centreY.reserve(frames);
+    for (size_t f = 0; f < frames; ++f) {
+        flier.translate(flier.dx, flier.dy);
+        flight::steer(screen, flier, climbAccumulator, flight.climbing[f]);
+        way.centreY.push_back(flier.box.y + flier.box.h / 2);
+    }
+    return way;
+}
+
+Entity robotAtStart(const Entity& robot) {
+    Entity start = robot;
+    start.dx = 0;
+    start.dy = 0;
+    start.setX(flight::kStartX);
+    start.setY(flight::kStartY);
+    return start;
+}
+
+std::string verdictText(const Way& way) {
+    if (way.passable) {
+        return "Way: passable";
+    }
+    return "Way: blocked at column " + std::to_string(way.blockedColumn);
+}
+
+}  // namespace editor

@@ -1,0 +1,36 @@
+// What the level studio shows of a proof: whether the level can be flown and where it can't, and
+// the way the pilot found through it, as the robot's height along one round of the level.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "pilot/Proof.h"
+#include "world/Entity.h"
+
+namespace editor {
+
+struct Way {
+    bool passable = false;
+    // The level's own column of the rock that stops every flight; -1 when passable (or when
+    // nothing could be flown at all).
+    int32_t blockedColumn = -1;
+    // The robot's centre along the flight from a round's plain start, one point per frame, as
+    // far as one round of the level (or as far as the flight lasted): frame f is the level
+    // scrolled 8 f pixels from its own column 0 at the robot's start.
+    int32_t startX = 0;            // the robot's centre at frame 0, on the screen
+    std::vector<int32_t> centreY;  // per frame
+    // The narrowest point of a passable level: the level's own column under the robot there.
+    int32_t narrowestColumn = -1;
+    // The flight's inputs from a round's plain start, one per frame (Space held or not).
+    std::vector<bool> climbing;
+};
+
+// The way a finished proof found, for a robot whose box is `robot` at its start.
+Way wayOf(const pilot::ProofResult& result, const Entity& robot);
+
+// "Way: passable" or "Way: blocked at column N".
+std::string verdictText(const Way& way);
+
+}  // namespace editor
