@@ -300,6 +300,28 @@ TEST_F(EditorSaveUndoTest, TheFirstSaveOfALevelWithoutAFileCreatesIt) {
     EXPECT_EQ(levelFolder(), std::set<std::string>{"edit.lvl"}) << "nothing to keep as .bak";
 }
 
+// The .bak keeps the level as it was before the game's first save: a second Ctrl+S of the same
+// run leaves it alone, so that the original is never lost to the first save's text.
+TEST_F(EditorSaveUndoTest, TwoSavesInOneRunKeepTheOriginalInBak) {
+    Names first = fixtureLevel();
+    brushTo(SQUARE_0);
+    pointAtCell(3, 5);
+    click(SDL_BUTTON_LEFT);
+    first[3][5] = "square_0";
+    EXPECT_NE(withCtrl(SDLK_s).find("\nSaved data/levels/edit.lvl\n"), std::string::npos);
+    EXPECT_EQ(contents(levelFile()), levelText(first));
+    EXPECT_EQ(contents(levels() / "edit.lvl.bak"), original());
+
+    Names second = first;
+    pointAtCell(4, 9);
+    click(SDL_BUTTON_LEFT);
+    second[4][9] = "square_0";
+    EXPECT_NE(withCtrl(SDLK_s).find("\nSaved data/levels/edit.lvl\n"), std::string::npos);
+    EXPECT_EQ(contents(levelFile()), levelText(second));
+    EXPECT_EQ(contents(levels() / "edit.lvl.bak"), original()) << "still the original";
+    EXPECT_EQ(levelFolder(), (std::set<std::string>{"edit.lvl", "edit.lvl.bak"}));
+}
+
 // The disk full, the level's folder gone, a directory where the level file was: the file is
 // left as it was, no temporary file stays behind, the reason is printed and shown, and the
 // game goes on with its edits, which a later save keeps.
