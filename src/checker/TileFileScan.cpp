@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "readers/TextScanner.h"
+#include "world/DataFolder.h"
 
 namespace level_check {
 
@@ -153,8 +154,9 @@ TileScan scanTile(std::string_view text) {
 
 bool readFile(const std::string& fileName, size_t maxBytes, std::string& contents,
               std::string& why) {
+    const std::string opened = data_folder::path(fileName);
     struct stat info {};
-    if (stat(fileName.c_str(), &info) != 0) {
+    if (stat(opened.c_str(), &info) != 0) {
         why = std::strerror(errno);
         return false;
     }
@@ -162,7 +164,7 @@ bool readFile(const std::string& fileName, size_t maxBytes, std::string& content
         why = S_ISDIR(info.st_mode) ? "a directory, not a file" : "not a regular file";
         return false;
     }
-    std::FILE* file = std::fopen(fileName.c_str(), "rb");
+    std::FILE* file = std::fopen(opened.c_str(), "rb");
     if (file == nullptr) {
         why = std::strerror(errno);
         return false;

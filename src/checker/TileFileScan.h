@@ -72,7 +72,8 @@ struct TileScan {
 TileScan scanTile(std::string_view text);
 
 // Reads a content file, if it is a regular file, up to `maxBytes` of it: as much as the game's
-// readers ever take. Returns false and says why in `why`.
+// readers ever take. Opened where the game opens it (a data/... name in the installed data when
+// the game runs on it). Returns false and says why in `why`.
 bool readFile(const std::string& fileName, size_t maxBytes, std::string& contents,
               std::string& why);
 
