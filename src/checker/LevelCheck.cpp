@@ -13,6 +13,7 @@
 #include "checker/TileFileScan.h"
 #include "flight/Flight.h"
 #include "readers/EntityReader.h"
+#include "readers/LevelFiles.h"
 #include "readers/LevelReader.h"
 #include "readers/TextScanner.h"
 #include "readers/TileReader.h"
@@ -97,7 +98,7 @@ public:
 
     void run() {
         report_.setup = setup_;
-        report_.levelFile = "data/levels/" + name_ + ".lvl";
+        report_.levelFile = levelFileToRead(name_);
         if (!readLevelWords()) {
             return;
         }

@@ -4,6 +4,8 @@
 #include <iostream>
 #include <utility>
 
+#include "readers/LevelFiles.h"
+
 namespace {
 
 Tile& tileAt(Level& level, editor::Cell cell) {
@@ -118,12 +120,19 @@ void TileEditor::beginRound() {
 }
 
 void TileEditor::save(const Level& level) {
-    const std::string fileName = levelFileName(levelName);
     if (heldTile.type != EMPTY) {
         say("Not saved: drop the tile you hold into an empty cell first", true);
         return;
     }
-    const std::string why = writer.save(fileName, levelFileText(level));
+    const std::string fileName = levelFileToSave(levelName);
+    if (fileName.empty()) {
+        say("Not saved: no home folder to keep your levels in (set HOME or XDG_DATA_HOME)", true);
+        return;
+    }
+    std::string why = makeLevelFolderFor(fileName);
+    if (why.empty()) {
+        why = writer.save(fileName, levelFileText(level));
+    }
     if (why.empty()) {
         say("Saved " + fileName, true);
     } else {

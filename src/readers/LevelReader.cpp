@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "readers/ContentFile.h"
+#include "readers/LevelFiles.h"
 #include "readers/TextScanner.h"
 
 namespace {
@@ -118,8 +119,8 @@ void fillCells(Words& words, TileReader& reader, Level& level, const TileImages&
 }  // namespace
 
 void LevelReader::populateLevel(const std::string& path, Level& level, const TileImages& images) {
-    std::string fileName;
-    if (!contentFileName(kLevelDirectory, path, kLevelExtension, fileName)) {
+    const std::string fileName = levelFileToRead(path);
+    if (fileName.size() > kLongestFileName) {
         std::printf("Unable to open %s\n", fileName.c_str());
         return;
     }

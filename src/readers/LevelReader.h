@@ -8,14 +8,16 @@
 #include "readers/TileReader.h"
 #include "world/Level.h"
 
-// Where levels live: data/levels/<name>.lvl, relative to the working directory.
+// Where the game's levels live: data/levels/<name>.lvl (the player's own levels may lie
+// elsewhere: see LevelFiles.h).
 constexpr char kLevelDirectory[] = "data/levels/";
 constexpr char kLevelExtension[] = ".lvl";
 
 // The most of a level file that is read: some 270 times the game's own level file.
 constexpr size_t kMaxLevelFileBytes = 1 << 20;
 
-// Fills a level from data/levels/<name>.lvl: one tile name per cell, row by row from the top
+// Fills a level from its level file (data/levels/<name>.lvl, or the player's own copy: see
+// LevelFiles.h): one tile name per cell, row by row from the top
 // row, each row from column 0. Each named tile is read from its tile file, given its image
 // and copied into its cell; one line with the cell's type goes to standard output per cell.
 class LevelReader {

@@ -7,12 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "readers/LevelReader.h"
 #include "readers/TextScanner.h"
-
-std::string levelFileName(const std::string& name) {
-    return kLevelDirectory + name + kLevelExtension;
-}
 
 std::string levelFileText(const Level& level) {
     std::string text;
