@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "readers/LevelReader.h"
+#include "readers/LevelWriter.h"
 #include "world/DataFolder.h"
 
 namespace {
@@ -34,14 +35,14 @@ std::string levelFileToRead(const std::string& name) {
             return own;
         }
     }
-    return kLevelDirectory + name + kLevelExtension;
+    return levelFileName(name);
 }
 
 std::string levelFileToSave(const std::string& name) {
     if (onInstalledData()) {
         return playerLevelFile(name);
     }
-    return kLevelDirectory + name + kLevelExtension;
+    return levelFileName(name);
 }
 
 std::string makeLevelFolderFor(const std::string& fileName) {

@@ -7,7 +7,12 @@
 #include <cerrno>
 #include <cstring>
 
+#include "readers/LevelReader.h"
 #include "readers/TextScanner.h"
+
+std::string levelFileName(const std::string& name) {
+    return kLevelDirectory + name + kLevelExtension;
+}
 
 std::string levelFileText(const Level& level) {
     std::string text;

@@ -12,6 +12,10 @@
 
 #include "world/Level.h"
 
+// The name of the file that holds the level <name>: data/levels/<name>.lvl, as LevelReader
+// reads it.
+std::string levelFileName(const std::string& name);
+
 // The text of a level file for the level as it now stands, in the form LevelReader reads: one
 // line per row from the top, the row's tile names separated by single spaces, a line feed after
 // each row. The columns come in the level's own order, back at its start, however far its
