@@ -10,6 +10,7 @@
 #include "flight/Flight.h"
 #include "pilot/Proof.h"
 #include "readers/EntityReader.h"
+#include "readers/LevelFiles.h"
 #include "readers/LevelReader.h"
 #include "readers/LevelWriter.h"
 #include "readers/Printable.h"
@@ -90,7 +91,7 @@ public:
 
     void run() {
         report_.setup = setup_;
-        report_.levelFile = levelFileName(name_);
+        report_.levelFile = levelFileToRead(name_);
         if (!readLevel()) {
             report_.level.reset();
             return;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "editor/EditorText.h"
+#include "readers/LevelFiles.h"
 #include "readers/Printable.h"
 
 namespace {
@@ -108,13 +109,20 @@ void TileEditor::beginRound() {
 }
 
 void TileEditor::save(const Level& level) {
-    const std::string fileName = levelFileName(levelName);
     if (heldTile.type != EMPTY) {
         say("Not saved: drop the tile you hold into an empty cell first", true);
         return;
     }
+    const std::string fileName = levelFileToSave(levelName);
+    if (fileName.empty()) {
+        say("Not saved: no home folder to keep your levels in (set HOME or XDG_DATA_HOME)", true);
+        return;
+    }
+    std::string why = makeLevelFolderFor(fileName);
+    if (why.empty()) {
+        why = writer.save(fileName, levelFileText(level));
+    }
     // The file's name comes from the command line: shown printable, like a data file's bytes.
-    const std::string why = writer.save(fileName, levelFileText(level));
     if (why.empty()) {
         say(printable("Saved " + fileName), true);
     } else {

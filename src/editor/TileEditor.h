@@ -29,7 +29,7 @@ public:
     Tile heldTile;      // the tile picked up with the right button; EMPTY when nothing is held
     Tile brushPreview;  // the brush as shown in the top-left corner, refreshed on copy or cycle
 
-    std::string levelName;  // the level that Ctrl+S saves: data/levels/<levelName>.lvl
+    std::string levelName;  // the level that Ctrl+S saves, to levelFileToSave(levelName)
     LevelWriter writer;
     editor::EditHistory history;
     // The clock that times the window's messages; tests put their own in its place.
@@ -52,9 +52,10 @@ public:
     // A new round has read the level again: the history of the last one is forgotten.
     void beginRound();
 
-    // Writes the level as it stands to its file, keeping the previous version as <file>.bak,
-    // and says how that went on standard output and in the window. Refused while a tile is
-    // held, which would otherwise be missing from the file.
+    // Writes the level as it stands to its file (the player's own folder, made when missing,
+    // when the game runs on installed data), keeping the file as it was before the run's first
+    // save as <file>.bak, and says how that went on standard output and in the window. Refused
+    // while a tile is held, which would otherwise be missing from the file.
     void save(const Level& level);
 
     // Puts back the cells of the last step, or of the step undone last; while a tile is held,
