@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: first the normal build
-# (warnings are errors) on the classic SDL 1.2, then the same build's tests on sdl12-compat (the
-# SDL 1.2 API over SDL2), then the tests again built with AddressSanitizer and
+# (warnings are errors) on the classic SDL 1.2, then the Debian package (built, checked by
+# lintian, unpacked into a temporary folder and played there), then the same build's tests on
+# sdl12-compat (the SDL 1.2 API over SDL2), then the tests again built with AddressSanitizer and
 # UndefinedBehaviorSanitizer, then the fuzz targets (the file readers', and a level saved and
 # read back) built with clang and run for a few seconds each, last the browser version built
 # with Emscripten and played in headless Chromium. Both ctest runs include the soak test
@@ -16,6 +17,10 @@ echo "== build and test =="
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEPHLARK_WERROR=ON >/dev/null
 cmake --build build -j "$jobs"
 ZEPHLARK_EXPECT_SDL=classic ctest --test-dir build --output-on-failure -j "$jobs"
+
+echo "== the Debian package: built, checked by lintian, unpacked and played =="
+# Built into build-package/ and unpacked into a temporary folder: nothing is installed.
+ZEPHLARK_EXPECT_SDL=classic tests/package/run.sh build/tests/e2e/screen_probe
 
 echo "== the same build's tests on sdl12-compat (the SDL 1.2 API over SDL2) =="
 # Unpacked into the build tree, not installed. The tests check that the game and the test

@@ -12,6 +12,7 @@ packages=(
   clang libclang-rt-14-dev
   xvfb xdotool x11-utils xauth libx11-dev
   emscripten chromium
+  dpkg-dev debhelper lintian desktop-file-utils appstream man-db
 )
 
 missing=()

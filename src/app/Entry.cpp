@@ -6,9 +6,28 @@
 #include "app/CommandLine.h"
 #include "app/Game.h"
 #include "app/SpeedControl.h"
+#include "world/DataFolder.h"
+
+namespace {
+
+// Finds the game's data before anything is read: data/ in the working directory, else the data
+// installed with the game. A game that finds neither says once where it looked; every file it
+// then misses is reported as usual.
+void findData() {
+    const data_folder::Location location = data_folder::locate(data_folder::ownExecutable());
+    if (location.where == data_folder::Where::Nowhere) {
+        std::cout << data_folder::nothingFoundMessage(location) << '\n';
+    }
+    data_folder::use(location);
+}
+
+}  // namespace
 
 int SDL_main(int argc, char* argv[]) {
     const cli::Options options = cli::parse(argc, argv);
+    if (options.action == cli::Action::Play || options.action == cli::Action::Check) {
+        findData();
+    }
     if (options.action == cli::Action::Check) {
         return runCheckCommand(options, std::cout, std::cerr);
     }

@@ -8,7 +8,9 @@
 
 #include "checker/NearNames.h"
 #include "flight/Flight.h"
+#include "pilot/Proof.h"
 #include "readers/EntityReader.h"
+#include "readers/LevelFiles.h"
 #include "readers/LevelReader.h"
 #include "readers/LevelWriter.h"
 #include "readers/Printable.h"
@@ -89,7 +91,7 @@ public:
 
     void run() {
         report_.setup = setup_;
-        report_.levelFile = levelFileName(name_);
+        report_.levelFile = levelFileToRead(name_);
         if (!readLevel()) {
             report_.level.reset();
             return;
@@ -411,25 +413,13 @@ private:
     // Three times round from a round's plain start, then once round from every other way a
     // round can begin.
     void fly() {
-        const Physics& physics = setup_.physics;
-        const int32_t loop = setup_.columns * physics.tileSize / -flight::kScrollPerFrame;
-        Level level = *report_.level;
-        report_.flight = pilot::findPassage(physics, report_.robot, level, 3 * loop);
+        const pilot::ProofResult proof = pilot::proveLevel(setup_.physics, report_.robot,
+                                                           *report_.level, setup_.everyRoundStart);
+        report_.flight = proof.flight;
         report_.flown = true;
-        const pilot::Flightplan* failed = report_.flight.passable ? nullptr : &report_.flight;
-        pilot::Flightplan other;
-        pilot::Start failedStart;
-        const std::vector<pilot::Start> starts =
-            setup_.everyRoundStart ? pilot::everyStart() : std::vector<pilot::Start>(1);
-        for (size_t i = 1; failed == nullptr && i < starts.size(); ++i) {
-            level = *report_.level;
-            other = pilot::findPassage(physics, report_.robot, level, loop, starts[i],
-                                       pilot::Detail::Verdict);
-            if (!other.passable) {
-                failed = &other;
-                failedStart = starts[i];
-            }
-        }
+        const pilot::Flightplan* failed = proof.passable ? nullptr : &proof.failed;
+        const pilot::Start failedStart = proof.failedStart;
+        const size_t startCount = setup_.everyRoundStart ? pilot::everyStart().size() : 1;
         report_.passable = failed == nullptr;
         report_.verdict.file = report_.levelFile;
         if (report_.passable) {
@@ -440,17 +430,17 @@ private:
                             std::to_string(report_.flight.narrowestFlights) +
                             " different flights alive there";
             }
-            const std::string others = starts.size() > 1 ? ", and once round from each of the " +
-                                                               std::to_string(starts.size()) +
-                                                               " ways a round can begin"
-                                                         : "";
+            const std::string others = startCount > 1 ? ", and once round from each of the " +
+                                                            std::to_string(startCount) +
+                                                            " ways a round can begin"
+                                                      : "";
             report_.verdict.message = "passable: flown three times round" + others + narrowest;
             return;
         }
         std::string message = "impassable: every flight has crashed by frame " +
                               std::to_string(failed->crashFrame) + ", at column " +
                               std::to_string(failed->crashColumn);
-        if (failed != &report_.flight) {
+        if (!proof.failedAtPlainStart) {
             const int frames =
                 static_cast<int>(std::lround(failedStart.climbAccumulator / flight::kClimbStep));
             message += " (in a round that begins " + std::to_string(frames) +

@@ -53,7 +53,7 @@ struct Cell {
 // Everything a check found.
 struct Report {
     Setup setup;
-    std::string levelFile;           // data/levels/NAME.lvl
+    std::string levelFile;           // data/levels/NAME.lvl, or the player's own copy
     std::vector<Problem> problems;   // problems in the files, in the order they were found
     std::vector<Cell> problemCells;  // the level's cells those problems touch
     bool flown = false;              // the level and the robot could be read, and were flown
@@ -70,7 +70,8 @@ struct Report {
     std::vector<Image> tilePictures;
 };
 
-// Checks data/levels/<name>.lvl; writes nothing.
+// Checks the level <name> where the game reads it (data/levels/<name>.lvl, or on installed data
+// the player's own copy when there is one); writes nothing.
 Report check(const std::string& name, const Setup& setup);
 
 // One line per problem, then the verdict.

@@ -8,6 +8,7 @@
 
 #include "editor/EditorText.h"
 #include "editor/Palette.h"
+#include "readers/LevelFiles.h"
 #include "readers/LevelReader.h"
 #include "readers/Printable.h"
 
@@ -276,14 +277,21 @@ bool TileEditor::unsaved(const Level& level, bool now) const {
 }
 
 bool TileEditor::save(const Level& level) {
-    const std::string fileName = levelFileName(levelName);
     if (heldTile.type != EMPTY) {
         say("Not saved: drop the tile you hold into an empty cell first", true);
         return false;
     }
-    // The file's name comes from the command line: shown printable, like a data file's bytes.
+    const std::string fileName = levelFileToSave(levelName);
+    if (fileName.empty()) {
+        say("Not saved: no home folder to keep your levels in (set HOME or XDG_DATA_HOME)", true);
+        return false;
+    }
     const std::string text = levelFileText(level);
-    const std::string why = writer.save(fileName, text);
+    std::string why = makeLevelFolderFor(fileName);
+    if (why.empty()) {
+        why = writer.save(fileName, text);
+    }
+    // The file's name comes from the command line: shown printable, like a data file's bytes.
     if (!why.empty()) {
         say(printable("Unable to save " + fileName + ": " + why), true);
         return false;
@@ -321,7 +329,7 @@ void TileEditor::revert(Level& level, Graphics& graphics) {
     unsavedCheckedAt_ = edits - 1;  // worked out again at the next question
     if (history.closeStep()) {
         edits += 1;
-        say(printable("Reverted to " + levelFileName(levelName)), false);
+        say(printable("Reverted to " + levelFileToRead(levelName)), false);
     } else {
         say("Nothing to revert: the level is as its file", false);
     }

@@ -37,7 +37,7 @@ public:
     Tile heldTile;      // the tile picked up with the right button; EMPTY when nothing is held
     Tile brushPreview;  // the brush as shown in the top-left corner, refreshed on copy or cycle
 
-    std::string levelName;  // the level that Ctrl+S saves: data/levels/<levelName>.lvl
+    std::string levelName;  // the level that Ctrl+S saves, to levelFileToSave(levelName)
     LevelWriter writer;
     editor::EditHistory history;
     // The clock that times the window's messages; tests put their own in its place.
@@ -81,9 +81,11 @@ public:
     // after an edit, unless `now` asks for it while a stroke may still be under way.
     bool unsaved(const Level& level, bool now = false) const;
 
-    // Writes the level as it stands to its file, keeping the previous version as <file>.bak,
-    // and says how that went on standard output and in the window. Refused while a tile is
-    // held, which would otherwise be missing from the file. True when the file was written.
+    // Writes the level as it stands to its file (the player's own folder, made when missing,
+    // when the game runs on installed data), keeping the file as it was before the run's first
+    // save as <file>.bak, and says how that went on standard output and in the window. Refused
+    // while a tile is held, which would otherwise be missing from the file. True when the file
+    // was written.
     bool save(const Level& level);
 
     // Reads the level's file again and puts every cell back as the file has it, as one step

@@ -23,15 +23,24 @@ T withoutPictures(const T& entity) {
 // the tiles of the columns that scroll back in taken from the level's own tiles of each name, as
 // its reader gave them, instead of from their files.
 Level levelWithoutPictures(const Level& level) {
+    // Every name a column can come round with: the names of the level's tiles, and the names of
+    // the tiles read for those (a tile file may give another type than its name's), and so on.
     auto tiles = std::make_shared<std::map<std::string, Tile>>();
+    std::vector<std::string> toRead{"empty"};
     for (const std::vector<Tile>& cells : level.grid) {
         for (const Tile& tile : cells) {
-            tiles->emplace(tile.getPath(), Tile());
+            toRead.push_back(tile.getPath());
         }
     }
-    tiles->emplace("empty", Tile());
-    for (auto& [name, tile] : *tiles) {
-        tile = level.reader ? withoutPictures(level.reader(name)) : Tile();
+    while (!toRead.empty()) {
+        const std::string name = std::move(toRead.back());
+        toRead.pop_back();
+        if (tiles->count(name) != 0) {
+            continue;
+        }
+        const Tile read = level.reader ? withoutPictures(level.reader(name)) : Tile();
+        toRead.push_back(read.getPath());
+        tiles->emplace(name, read);
     }
     const std::shared_ptr<const std::map<std::string, Tile>> read = tiles;
     Level bare(level.getRows(), level.getColumns(), [read](const std::string& name) {
@@ -65,9 +74,11 @@ LevelProof::LevelProof(const Physics& physics, const Entity& robot, const Level&
 void LevelProof::beginSearch() {
     flown_ = original_;
     const bool plain = next_ == 0;
-    search_ = std::make_unique<PassageSearch>(
-        physics_, robot_, flown_, plain ? kProofLoops * kFramesPerLoop : kFramesPerLoop,
-        starts_[next_], plain ? Detail::Way : Detail::Verdict);
+    // One round of the level: its columns of tiles, 8 pixels a frame.
+    const int32_t loop = flown_.getColumns() * physics_.tileSize / -flight::kScrollPerFrame;
+    search_ =
+        std::make_unique<PassageSearch>(physics_, robot_, flown_, plain ? kProofLoops * loop : loop,
+                                        starts_[next_], plain ? Detail::Way : Detail::Verdict);
 }
 
 bool LevelProof::advance(int32_t frames) {

@@ -43,30 +43,25 @@ bool writeRows(std::FILE* file, int width, int height, bool withAlpha, png_bytep
     return true;
 }
 
-}  // namespace
-
-bool writeRgb(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgb,
-              std::string& error, bool withAlpha) {
+// Writes the pixels, `channels` bytes each (3 or 4), after checking that they fill the picture.
+bool writePixels(const std::string& path, int width, int height,
+                 const std::vector<std::uint8_t>& pixels, int channels, std::string& error) {
     if (width <= 0 || height <= 0) {
         error = "cannot write an empty picture to " + path;
         return false;
     }
-    if (rgb.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3) {
+    const std::size_t pixelCount =
+        static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    if (pixels.size() != pixelCount * static_cast<std::size_t>(channels)) {
         error = "the pixels do not fill a " + std::to_string(width) + " x " +
                 std::to_string(height) + " picture for " + path;
         return false;
     }
-    std::vector<std::uint8_t> rgba;
-    if (withAlpha) {
-        rgba.reserve(rgb.size() / 3 * 4);
-        for (std::size_t i = 0; i < rgb.size(); i += 3) {
-            rgba.insert(rgba.end(), {rgb[i], rgb[i + 1], rgb[i + 2], 0xFF});
-        }
-    }
-    const std::size_t rowBytes = static_cast<std::size_t>(width) * (withAlpha ? 4 : 3);
+    const std::size_t rowBytes =
+        static_cast<std::size_t>(width) * static_cast<std::size_t>(channels);
     std::vector<png_bytep> rows(static_cast<std::size_t>(height));
     // libpng only reads through these pointers while writing.
-    auto* base = const_cast<png_bytep>(withAlpha ? rgba.data() : rgb.data());
+    auto* base = const_cast<png_bytep>(pixels.data());
     for (int y = 0; y < height; ++y) {
         rows[static_cast<std::size_t>(y)] = base + static_cast<std::size_t>(y) * rowBytes;
     }
@@ -75,7 +70,7 @@ bool writeRgb(const std::string& path, int width, int height, const std::vector<
         error = "cannot open " + path + " for writing";
         return false;
     }
-    bool written = writeRows(file, width, height, withAlpha, rows.data(), error);
+    bool written = writeRows(file, width, height, channels == 4, rows.data(), error);
     if (std::fclose(file) != 0 && written) {
         error = "cannot finish writing " + path;
         written = false;
@@ -84,6 +79,29 @@ bool writeRgb(const std::string& path, int width, int height, const std::vector<
         error += " (" + path + ")";
     }
     return written;
+}
+
+}  // namespace
+
+bool writeRgb(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgb,
+              std::string& error, bool withAlpha) {
+    const bool fills =
+        width > 0 && height > 0 &&
+        rgb.size() == static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3;
+    if (!withAlpha || !fills) {
+        return writePixels(path, width, height, rgb, 3, error);  // pixels that don't fit: refused
+    }
+    std::vector<std::uint8_t> rgba;
+    rgba.reserve(rgb.size() / 3 * 4);
+    for (std::size_t i = 0; i < rgb.size(); i += 3) {
+        rgba.insert(rgba.end(), {rgb[i], rgb[i + 1], rgb[i + 2], 0xFF});
+    }
+    return writePixels(path, width, height, rgba, 4, error);
+}
+
+bool writeRgba(const std::string& path, int width, int height,
+               const std::vector<std::uint8_t>& rgba, std::string& error) {
+    return writePixels(path, width, height, rgba, 4, error);
 }
 
 }  // namespace png_writer

@@ -8,9 +8,11 @@
 #include <cerrno>
 #include <cstring>
 
+#include "world/DataFolder.h"
+
 ContentFile::ContentFile(const std::string& fileName) {
     // Without O_NONBLOCK, opening a FIFO would wait for a writer for ever.
-    const int fd = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(data_folder::path(fileName).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         failure_ = std::strerror(errno);
         return;

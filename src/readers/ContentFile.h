@@ -3,9 +3,10 @@
 #include <cstddef>
 #include <string>
 
-// A content file opened for reading. Only a regular file opens: a FIFO, a device or a directory
-// under a content file's name is refused at once, without waiting for a writer or reading an
-// endless stream. Closed when it goes.
+// A content file opened for reading, from wherever the game's data lies (a data/... name opens
+// in the installed data when the game runs on it). Only a regular file opens: a FIFO, a device or a
+// directory under a content file's name is refused at once, without waiting for a writer or reading
+// an endless stream. Closed when it goes.
 class ContentFile {
 public:
     explicit ContentFile(const std::string& fileName);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "readers/LevelFiles.h"
 #include "readers/TextScanner.h"
 
 void printCellType(const Level& level, int32_t row, int32_t column, const CellSource&) {
@@ -13,8 +14,9 @@ void printCellType(const Level& level, int32_t row, int32_t column, const CellSo
 void LevelReader::populateLevel(const std::string& path, Level& level, const TileImages& images) {
     std::string fileName;
     bool cut = false;
-    if (readNamedTextFile(kLevelDirectory, path, kLevelExtension, kMaxLevelFileBytes, fileName,
-                          contents_, cut, problems)) {
+    // The level's own file, or the player's copy of it (LevelFiles.h).
+    if (readNamedTextFile("", levelFileToRead(path), "", kMaxLevelFileBytes, fileName, contents_,
+                          cut, problems)) {
         fill(contents_, cut, fileName, level, images);
     }
 }

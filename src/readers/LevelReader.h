@@ -9,7 +9,8 @@
 #include "readers/TileReader.h"
 #include "world/Level.h"
 
-// Where levels live: data/levels/<name>.lvl, relative to the working directory.
+// Where the game's levels live: data/levels/<name>.lvl (the player's own levels may lie
+// elsewhere: see LevelFiles.h).
 constexpr char kLevelDirectory[] = "data/levels/";
 constexpr char kLevelExtension[] = ".lvl";
 
@@ -32,7 +33,8 @@ using CellFilled =
 // The game's: one line with the cell's type, as the level now holds it, on standard output.
 void printCellType(const Level& level, int32_t row, int32_t column, const CellSource& source);
 
-// Fills a level from data/levels/<name>.lvl: one tile name per cell, row by row from the top
+// Fills a level from its level file (data/levels/<name>.lvl, or the player's own copy: see
+// LevelFiles.h): one tile name per cell, row by row from the top
 // row, each row from column 0. Each named tile is read from its tile file, given its image
 // and copied into its cell; then the cell is handed to `cellFilled`, which in the game writes
 // one line with the cell's type to standard output.

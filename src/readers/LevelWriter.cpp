@@ -209,7 +209,9 @@ std::string LevelWriter::save(const std::string& fileName, std::string_view text
 
     TemporaryFile next(fileName);
     std::string why = fillTemporary(*this, next, text, mode);
-    if (why.empty() && hadFile) {
+    // Only the first save keeps what was there: a second would put the first one's text in the
+    // .bak and lose the file as it was before the run.
+    if (why.empty() && hadFile && saved_.count(fileName) == 0) {
         why = keepPreviousVersion(*this, fileName, mode);
     }
     if (why.empty() && this->rename(next.path().c_str(), fileName.c_str()) != 0) {
@@ -219,6 +221,7 @@ std::string LevelWriter::save(const std::string& fileName, std::string_view text
         return why;
     }
     next.keep();
+    saved_.insert(fileName);
     syncFolder(fileName);
     return {};
 }

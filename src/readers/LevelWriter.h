@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -23,9 +24,13 @@ std::string levelFileName(const std::string& name);
 std::string levelFileText(const Level& level, int32_t from = 0);
 
 // Writes level files so that none is ever left cut short or half written. The new text goes to
-// a temporary file in the same folder and is flushed to the disk; the previous version is
-// copied to <file>.bak the same way; then the new file is renamed over the old one. A failure
-// at any step leaves the level file exactly as it was and removes the temporary files.
+// a temporary file in the same folder and is flushed to the disk; at the first save of a file
+// the file as it was is copied to <file>.bak the same way; then the new file is renamed over the
+// old one. A failure at any step leaves the level file exactly as it was and removes the
+// temporary files.
+//
+// One writer lasts the game's whole run, so <file>.bak keeps the file as it was before this
+// run's first save: later saves leave it alone, and a first save that finds no file makes none.
 class LevelWriter {
 public:
     // The calls that put bytes on the disk, answering as the system calls do (-1 and errno on
@@ -37,4 +42,8 @@ public:
     // Replaces the file's contents with `text`. Returns an empty text when it is done, else
     // the reason it is not ("Is a directory", "No such file or directory", ...).
     std::string save(const std::string& fileName, std::string_view text);
+
+private:
+    // The files saved by this writer: their .bak is settled.
+    std::set<std::string> saved_;
 };

@@ -6,6 +6,9 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <string>
+
+#include "world/DataFolder.h"
 
 namespace {
 
@@ -21,10 +24,10 @@ uint32_t bigEndian(const unsigned char* bytes) {
 
 enum class Header { Unopened, Fine, Refused };
 
-// Reads the first bytes of the file without blocking on a FIFO; sets SDL's error text when the
-// file is refused.
-Header checkHeader(const char* fileName) {
-    const int fd = ::open(fileName, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+// Reads the first bytes of the file `opened` without blocking on a FIFO; sets SDL's error text,
+// which names it `fileName`, when the file is refused.
+Header checkHeader(const char* opened, const char* fileName) {
+    const int fd = ::open(opened, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         return Header::Unopened;
     }
@@ -68,8 +71,20 @@ Header checkHeader(const char* fileName) {
 }  // namespace
 
 SDL_Surface* loadPicture(const char* fileName) {
-    if (checkHeader(fileName) == Header::Refused) {
+    const std::string opened = data_folder::path(fileName);
+    if (checkHeader(opened.c_str(), fileName) == Header::Refused) {
         return nullptr;
     }
-    return IMG_Load(fileName);
+    SDL_Surface* picture = IMG_Load(opened.c_str());
+    if (picture == nullptr && opened != fileName) {
+        // SDL_image names the file it was given; the game's messages name the data/... file.
+        std::string why = SDL_GetError();
+        const size_t named = std::strlen(fileName);
+        for (size_t at = why.find(opened); at != std::string::npos;
+             at = why.find(opened, at + named)) {
+            why.replace(at, opened.size(), fileName);
+        }
+        SDL_SetError("%s", why.c_str());
+    }
+    return picture;
 }

@@ -9,7 +9,8 @@
 constexpr uint32_t kMaxPictureSide = 8192;           // pixels a side
 constexpr uint32_t kMaxPicturePixels = 4096 * 4096;  // pixels in all
 
-// Loads a PNG picture, after looking at its header: a file that is no regular file (a FIFO, a
+// Loads a PNG picture from wherever the game's data lies (see world/DataFolder.h), after looking
+// at its header: a file that is no regular file (a FIFO, a
 // device, a directory), no PNG picture, or a picture larger than the limits above is refused
 // before anything is decoded. Returns null on failure, with the reason as SDL's error text
 // ("data/images/tiles/square_0.png is 16000 by 16000 pixels, more than 8192 a side"); a file

@@ -18,6 +18,7 @@
 
 #include "BlankPng.h"
 #include "CapturedOutput.h"
+#include "InstalledData.h"
 #include "PngFile.h"
 #include "TestDirs.h"
 #include "checker/CheckRun.h"
@@ -597,6 +598,34 @@ TEST(LevelCheck, AWordNearATileNameGetsADidYouMean) {
     EXPECT_TRUE(hasLineStartingWith(
         lines, kSquare + "1:1: unknown type keyword \"SQUARE-0\": the tile is read as EMPTY, "
                          "neither solid nor drawn; did you mean SQUARE_0?"));
+}
+
+// On installed data, from any folder, the checker reads a level where the game would: the
+// player's own copy when there is one, the installed level otherwise.
+TEST(LevelCheck, OnInstalledDataThePlayersOwnLevelIsChecked) {
+    const InstalledGame installed(fs::current_path() / "data");
+    TempDir elsewhere;
+    const ScopedWorkingDir inside(elsewhere.path());
+
+    const Report shipped = level_check::check("level_1", kPlainStart);
+    EXPECT_EQ(shipped.levelFile, "data/levels/level_1.lvl");
+    EXPECT_TRUE(shipped.problems.empty()) << linesOf(shipped).front();
+    EXPECT_TRUE(shipped.passable);
+
+    fs::create_directories(installed.playerLevels());
+    const std::string own = (installed.playerLevels() / "level_1.lvl").string();
+    Grid closed = tunnel();
+    for (std::vector<std::string>& row : closed) {
+        row[20] = "square_0";
+    }
+    std::ofstream(own) << textOf(closed);
+    const Report report = level_check::check("level_1", kPlainStart);
+    EXPECT_EQ(report.levelFile, own);
+    EXPECT_TRUE(report.problems.empty()) << linesOf(report).front();
+    EXPECT_EQ(linesOf(report),
+              (std::vector<std::string>{own + ":" + whereIs(closed, report.crashCell.row, 20) +
+                                        ": impassable: every flight has crashed by frame 142, at "
+                                        "column 20"}));
 }
 
 // Column 20 closed by squares from top to bottom. Its left edge starts at x 1280 and the

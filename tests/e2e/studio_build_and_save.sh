@@ -77,7 +77,8 @@ save_level
 level_text 2:11:square_0 4:8:square_0 >"$E2E_TMP/expected2.lvl"
 cmp data/levels/NEW.lvl "$E2E_TMP/expected2.lvl" ||
     fail "after a round the saved file does not hold both edits: $(grep -n square data/levels/NEW.lvl)"
-cmp -s data/levels/NEW.lvl.bak "$E2E_TMP/expected.lvl" || fail "the .bak does not hold the first save"
+# The .bak keeps the file as it was before the run's first save: a new level had none.
+[ ! -e data/levels/NEW.lvl.bak ] || fail "a .bak appeared for a level that had no file before the run"
 wait_for_caption "Zephlark! - NEW"
 echo "saved again after a round: both squares in the file"
 

@@ -19,6 +19,7 @@
 #include "CapturedOutput.h"
 #include "GameDriving.h"
 #include "HeldMouseButtons.h"
+#include "InstalledData.h"
 #include "ScreenChecks.h"
 #include "SdlEvents.h"
 #include "TestDirs.h"
@@ -77,15 +78,20 @@ std::string contents(const fs::path& path) {
 
 class EditorSaveUndoTest : public testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override { startIn("data", ""); }
+
+    // The content tree in dir_/<data>, the game started in dir_/<workingDir>.
+    void startIn(const fs::path& data, const fs::path& workingDir) {
         releaseAllMouseButtons();
         const fs::path project = fs::current_path();
-        fs::create_directories(dir_.path() / "data");
+        data_ = dir_.path() / data;
+        fs::create_directories(data_);
         for (const char* part : {"entities", "images", "tiles"}) {
-            fs::create_directory_symlink(project / "data" / part, dir_.path() / "data" / part);
+            fs::create_directory_symlink(project / "data" / part, data_ / part);
         }
-        dir_.write("data/levels/edit.lvl", original());
-        inside_ = std::make_unique<ScopedWorkingDir>(dir_.path());
+        dir_.write(data / "levels/edit.lvl", original());
+        fs::create_directories(dir_.path() / workingDir);
+        inside_ = std::make_unique<ScopedWorkingDir>(dir_.path() / workingDir);
 
         captureStdout();
         game = std::make_unique<Game>("edit");
@@ -107,7 +113,7 @@ protected:
     }
 
     static std::string original() { return levelText(fixtureLevel()); }
-    fs::path levels() const { return dir_.path() / "data/levels"; }
+    fs::path levels() const { return data_ / "levels"; }
     fs::path levelFile() const { return levels() / "edit.lvl"; }
 
     // One frame; returns what it wrote on standard output.
@@ -224,6 +230,7 @@ protected:
     }
 
     TempDir dir_;
+    fs::path data_;  // the content tree the game reads
     std::unique_ptr<ScopedWorkingDir> inside_;
     std::unique_ptr<Game> game;
     Uint32 now = 1000;  // the editor's clock
@@ -302,6 +309,28 @@ TEST_F(EditorSaveUndoTest, TheFirstSaveOfALevelWithoutAFileCreatesIt) {
     expected[2][7] = "square_0";
     EXPECT_EQ(contents(levelFile()), levelText(expected));
     EXPECT_EQ(levelFolder(), std::set<std::string>{"edit.lvl"}) << "nothing to keep as .bak";
+}
+
+// The .bak keeps the level as it was before the game's first save: a second Ctrl+S of the same
+// run leaves it alone, so that the original is never lost to the first save's text.
+TEST_F(EditorSaveUndoTest, TwoSavesInOneRunKeepTheOriginalInBak) {
+    Names first = fixtureLevel();
+    brushTo(SQUARE_0);
+    pointAtCell(3, 5);
+    click(SDL_BUTTON_LEFT);
+    first[3][5] = "square_0";
+    EXPECT_NE(withCtrl(SDLK_s).find("\nSaved data/levels/edit.lvl\n"), std::string::npos);
+    EXPECT_EQ(contents(levelFile()), levelText(first));
+    EXPECT_EQ(contents(levels() / "edit.lvl.bak"), original());
+
+    Names second = first;
+    pointAtCell(4, 9);
+    click(SDL_BUTTON_LEFT);
+    second[4][9] = "square_0";
+    EXPECT_NE(withCtrl(SDLK_s).find("\nSaved data/levels/edit.lvl\n"), std::string::npos);
+    EXPECT_EQ(contents(levelFile()), levelText(second));
+    EXPECT_EQ(contents(levels() / "edit.lvl.bak"), original()) << "still the original";
+    EXPECT_EQ(levelFolder(), (std::set<std::string>{"edit.lvl", "edit.lvl.bak"}));
 }
 
 // The disk full, the level's folder gone, a directory where the level file was: the file is
@@ -553,6 +582,73 @@ TEST_F(EditorSaveUndoTest, ANewRoundStartsWithAnEmptyHistory) {
     withCtrl(SDLK_z);
     EXPECT_TRUE(showsMessage("Nothing to undo"));
     EXPECT_EQ(cave(), fixtureLevel());
+}
+
+// The same game on installed data, started from another folder: the shipped levels lie in the
+// installed data, which the game never writes, and the player's own copies in the player's
+// folder below XDG_DATA_HOME.
+class InstalledEditorSaveTest : public EditorSaveUndoTest {
+protected:
+    void SetUp() override {
+        installed_ = std::make_unique<InstalledGame>(dir_.path() / "installed");
+        const fs::path project = fs::current_path();
+        startIn("installed", "elsewhere");
+        // The screen checks read the font from the project, once the screen is there.
+        const ScopedWorkingDir home(project);
+        font();
+    }
+    void TearDown() override {
+        EditorSaveUndoTest::TearDown();
+        installed_.reset();
+    }
+
+    fs::path own() const { return installed_->playerLevels() / "edit.lvl"; }
+    std::set<std::string> playerFolder() const {
+        std::set<std::string> names;
+        for (const fs::directory_entry& entry :
+             fs::directory_iterator(installed_->playerLevels())) {
+            names.insert(entry.path().filename().string());
+        }
+        return names;
+    }
+
+    std::unique_ptr<InstalledGame> installed_;
+};
+
+TEST_F(InstalledEditorSaveTest, CtrlSSavesIntoThePlayersFolderAndTheNextRoundReadsIt) {
+    ASSERT_FALSE(fs::exists(dir_.path() / "elsewhere/data"));
+    ASSERT_FALSE(fs::exists(installed_->home() / "share")) << "made on the first save";
+    Names expected = fixtureLevel();
+    brushTo(SQUARE_0);
+    pointAtCell(2, 6);
+    click(SDL_BUTTON_LEFT);
+    expected[2][6] = "square_0";
+
+    const std::string saved = "Saved " + own().string();
+    EXPECT_NE(withCtrl(SDLK_s).find("\n" + saved + "\n"), std::string::npos);
+    EXPECT_TRUE(showsMessage(saved));
+    EXPECT_EQ(contents(own()), levelText(expected));
+    EXPECT_EQ(playerFolder(), std::set<std::string>{"edit.lvl"})
+        << "no earlier file of the player's: nothing to keep as .bak";
+    EXPECT_EQ(contents(levelFile()), original()) << "the installed level is never written";
+    EXPECT_EQ(levelFolder(), std::set<std::string>{"edit.lvl"});
+
+    // The next round reads the player's copy; a second save replaces it and still keeps no .bak
+    // of the first save's text.
+    push(keyEvent(SDL_KEYDOWN, SDLK_RETURN));
+    frame();
+    ASSERT_EQ(game->hasCollided, 0) << "a new round has begun";
+    EXPECT_EQ(cave(), expected);
+    game->hasCollided = 1;
+    push(keyEvent(SDL_KEYUP, SDLK_RETURN));
+    frame();
+    pointAtCell(5, 1);
+    click(SDL_BUTTON_LEFT);
+    expected[5][1] = "square_0";
+    EXPECT_NE(withCtrl(SDLK_s).find("\n" + saved + "\n"), std::string::npos);
+    EXPECT_EQ(contents(own()), levelText(expected));
+    EXPECT_EQ(playerFolder(), std::set<std::string>{"edit.lvl"});
+    EXPECT_EQ(contents(levelFile()), original());
 }
 
 }  // namespace

@@ -47,6 +47,26 @@ TEST(PngWriter, WritesThePixelsRowByRowAsPlainRgb) {
     EXPECT_EQ(rgba.bytes, rgb);
 }
 
+TEST(PngWriter, WritesPixelsWithTheirOwnAlpha) {
+    TempDir dir;
+    const std::string path = (dir.path() / "two_by_two.png").string();
+    // Clear, half and fully opaque pixels, each of another colour.
+    const std::vector<std::uint8_t> rgba = {255, 0, 0,   0,   0, 255, 0, 128,
+                                            0,   0, 255, 255, 9, 8,   7, 1};
+    std::string error;
+    ASSERT_TRUE(png_writer::writeRgba(path, 2, 2, rgba, error)) << error;
+    const PngPicture picture = readPng(path);
+    ASSERT_TRUE(picture.loaded);
+    EXPECT_FALSE(picture.opaqueRgba);
+    EXPECT_EQ(picture.alpha, (std::vector<std::uint8_t>{0, 128, 255, 1}));
+    // Colours are stored as given, even where they are clear.
+    EXPECT_EQ(picture.bytes, (std::vector<std::uint8_t>{255, 0, 0, 0, 255, 0, 0, 0, 255, 9, 8, 7}));
+
+    EXPECT_FALSE(png_writer::writeRgba(path, 2, 2, std::vector<std::uint8_t>(12, 0), error))
+        << "three bytes a pixel are too few";
+    EXPECT_NE(error.find(path), std::string::npos) << error;
+}
+
 TEST(PngWriter, RefusesWhatCantBeWrittenAndSaysWhichFile) {
     TempDir dir;
     const std::string fine = (dir.path() / "p.png").string();

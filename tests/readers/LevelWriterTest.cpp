@@ -117,7 +117,7 @@ public:
     LevelWriter writer_;
 };
 
-TEST_F(LevelWriterTest, SavingReplacesTheTextAndKeepsThePreviousVersionAsBak) {
+TEST_F(LevelWriterTest, SavingReplacesTheTextAndKeepsTheOriginalAsBak) {
     dir_.write("levels/cave.lvl", "square_0 empty\n");
     ASSERT_EQ(chmod(file().c_str(), 0640), 0);
 
@@ -127,9 +127,47 @@ TEST_F(LevelWriterTest, SavingReplacesTheTextAndKeepsThePreviousVersionAsBak) {
     EXPECT_EQ(modeOf(file()), 0640u) << "as readable as the file it replaced";
     EXPECT_EQ(entries(), (std::set<std::string>{"cave.lvl", "cave.lvl.bak"}));
 
+    // A later save of the same run leaves the .bak alone: it keeps the file as it was before
+    // the run's first save, not the first save's text.
     EXPECT_EQ(writer_.save(file(), "empty\n"), "");
     EXPECT_EQ(contents(file()), "empty\n");
-    EXPECT_EQ(contents(backup()), "wall_0 wall_90\n") << "the version just before";
+    EXPECT_EQ(contents(backup()), "square_0 empty\n") << "the original";
+    EXPECT_EQ(entries(), (std::set<std::string>{"cave.lvl", "cave.lvl.bak"}));
+
+    // The next run (a writer of its own) keeps what it finds.
+    LevelWriter nextRun;
+    EXPECT_EQ(nextRun.save(file(), "wall_0\n"), "");
+    EXPECT_EQ(nextRun.save(file(), "wall_90\n"), "");
+    EXPECT_EQ(contents(file()), "wall_90\n");
+    EXPECT_EQ(contents(backup()), "empty\n") << "the file as the next run found it";
+}
+
+// Each file keeps its own original, whatever the order of the saves.
+TEST_F(LevelWriterTest, EveryFileKeepsItsOwnOriginal) {
+    dir_.write("levels/cave.lvl", "square_0\n");
+    dir_.write("levels/other.lvl", "wall_0\n");
+    const std::string other = (folder() / "other.lvl").string();
+    EXPECT_EQ(writer_.save(file(), "empty 1\n"), "");
+    EXPECT_EQ(writer_.save(other, "empty 2\n"), "");
+    EXPECT_EQ(writer_.save(file(), "empty 3\n"), "");
+    EXPECT_EQ(writer_.save(other, "empty 4\n"), "");
+    EXPECT_EQ(contents(backup()), "square_0\n");
+    EXPECT_EQ(contents(other + ".bak"), "wall_0\n");
+}
+
+// A save that fails keeps nothing back: the next one still finds the original, and keeps it.
+TEST_F(LevelWriterTest, AFailedFirstSaveLeavesTheOriginalForTheNextOneToKeep) {
+    dir_.write("levels/cave.lvl", "square_0\n");
+    writer_.sync = [](int) {
+        errno = EIO;
+        return -1;
+    };
+    EXPECT_EQ(writer_.save(file(), "empty 1\n"), "Input/output error");
+    writer_.sync = ::fsync;
+    EXPECT_EQ(writer_.save(file(), "empty 2\n"), "");
+    EXPECT_EQ(writer_.save(file(), "empty 3\n"), "");
+    EXPECT_EQ(contents(file()), "empty 3\n");
+    EXPECT_EQ(contents(backup()), "square_0\n");
 }
 
 TEST_F(LevelWriterTest, ANewLevelFileHasNoPreviousVersion) {
@@ -139,6 +177,12 @@ TEST_F(LevelWriterTest, ANewLevelFileHasNoPreviousVersion) {
     umask(mask);
     EXPECT_EQ(contents(file()), "square_0\n");
     EXPECT_EQ(modeOf(file()), 0644u);
+    EXPECT_EQ(entries(), std::set<std::string>{"cave.lvl"});
+
+    // Before the run there was no file, so there is no original to keep: later saves of the
+    // run make no .bak either.
+    EXPECT_EQ(writer_.save(file(), "wall_0\n"), "");
+    EXPECT_EQ(contents(file()), "wall_0\n");
     EXPECT_EQ(entries(), std::set<std::string>{"cave.lvl"});
 }
 

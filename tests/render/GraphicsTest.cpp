@@ -7,7 +7,9 @@
 
 #include "BlankPng.h"
 #include "CapturedOutput.h"
+#include "InstalledData.h"
 #include "ReleasingGraphics.h"
+#include "ScopedVariable.h"
 #include "TestDirs.h"
 #include "UnblockingFifo.h"
 #include "render/Graphics.h"
@@ -150,6 +152,35 @@ TEST(Graphics, MissingImageIsReportedAndKeepsItsEmptySlot) {
     EXPECT_EQ(g.spriteCount, 2);
 }
 
+// On installed data the pictures are loaded from the installed folder, from any working folder;
+// a picture missing there is still named as the game names it, data/images/....
+TEST(Graphics, PicturesComeFromTheInstalledDataAndKeepTheirDataNames) {
+    TempDir elsewhere;
+    fs::create_directories(elsewhere.path() / "installed");
+    fs::copy(fs::current_path() / "data/images", elsewhere.path() / "installed/images",
+             fs::copy_options::recursive);
+    fs::create_directories(elsewhere.path() / "start");
+    const InstalledGame installed(elsewhere.path() / "installed");
+    const ScopedWorkingDir inside(elsewhere.path() / "start");
+
+    captureStdout();
+    ReleasingGraphics g(768, 512, 64);
+    Sprite paper;
+    g.registerSprite(&paper, "paper");
+    EXPECT_EQ(capturedStdout(), "") << "the fonts, the icon and the background all load";
+    ASSERT_NE(g.spriteSurfaces[0], nullptr);
+    EXPECT_EQ(g.spriteSurfaces[0]->w, 768);
+    ASSERT_NE(g.fontSurfaces[0], nullptr);
+
+    Sprite missing;
+    captureStdout();
+    g.registerSprite(&missing, "no_such_picture");
+    const std::string out = capturedStdout();
+    EXPECT_EQ(out.rfind("Unable to load bitmap: ", 0), 0u) << out;
+    EXPECT_NE(out.find(" data/images/sprites/no_such_picture.png"), std::string::npos) << out;
+    EXPECT_EQ(out.find(elsewhere.path().string()), std::string::npos) << out;
+}
+
 TEST(Graphics, UnreadableImageIsReportedNotConverted) {
     TempDir dir;
     copyFonts(dir);
@@ -253,38 +284,6 @@ TEST(Graphics, MissingIconDoesNotStopStartUp) {
     EXPECT_EQ(g.fontCount, 2);
     EXPECT_NE(g.fontSurfaces[1], nullptr);
 }
-
-// An environment variable set (or, for nullptr, cleared) for as long as the guard lives; then
-// it is as it was.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const char* value) : name_(name) {
-        const char* before = std::getenv(name);
-        hadValue_ = before != nullptr;
-        if (hadValue_) {
-            before_ = before;
-        }
-        if (value != nullptr) {
-            setenv(name, value, 1);
-        } else {
-            unsetenv(name);
-        }
-    }
-    ~ScopedVariable() {
-        if (hadValue_) {
-            setenv(name_, before_.c_str(), 1);
-        } else {
-            unsetenv(name_);
-        }
-    }
-    ScopedVariable(const ScopedVariable&) = delete;
-    ScopedVariable& operator=(const ScopedVariable&) = delete;
-
-private:
-    const char* name_;
-    bool hadValue_ = false;
-    std::string before_;
-};
 
 TEST(Graphics, AsksSdl2ForItsSoftwareRendererUnlessThePlayerChoseOtherwise) {
     // What the player set (nullptr: nothing) and what SDL finds once the window is open.

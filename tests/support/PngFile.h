@@ -39,6 +39,11 @@ struct PngPicture {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> bytes;
+    std::vector<std::uint8_t> alpha;  // one byte a pixel, when stored as RGBA
+
+    std::uint8_t alphaAt(int x, int y) const {
+        return alpha.empty() ? 0xFF : alpha[static_cast<std::size_t>(y) * width + x];
+    }
 
     Pixel at(int x, int y) const {
         const std::size_t i = (static_cast<std::size_t>(y) * width + x) * 3;
@@ -66,6 +71,7 @@ inline PngPicture readPng(const std::string& path) {
         for (std::size_t i = 0; i < stored.size(); i += 4) {
             picture.bytes.insert(picture.bytes.end(), {stored[i], stored[i + 1], stored[i + 2]});
             picture.opaqueRgba = picture.opaqueRgba && stored[i + 3] == 0xFF;
+            picture.alpha.push_back(stored[i + 3]);
         }
     } else {
         picture.bytes = std::move(stored);

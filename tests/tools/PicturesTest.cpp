@@ -193,6 +193,67 @@ TEST(IconTest, IsARobotOnATransparentSquare) {
     EXPECT_GE(coloursOf(icon).size(), 5u) << "the icon should be a coloured picture";
 }
 
+// The menu's icons, in every size of the hicolor theme: the window icon's robot, with real
+// transparency instead of magenta, since the desktop knows no colour key. Each pixel of the 32 by
+// 32 design is a square block of the larger icons.
+TEST(IconTest, TheDesktopIconsAreTheWindowIconsRobotWithRealTransparency) {
+    const PngPicture window = readPng("data/images/icon.png");
+    ASSERT_TRUE(window.loaded);
+    for (int size : {32, 64, 128, 256}) {
+        SCOPED_TRACE(size);
+        const std::string side = std::to_string(size);
+        const PngPicture icon =
+            readPng("dist/icons/hicolor/" + side + "x" + side + "/apps/zephlark.png");
+        ASSERT_TRUE(icon.loaded);
+        ASSERT_EQ(icon.width, size);
+        ASSERT_EQ(icon.height, size);
+        ASSERT_FALSE(icon.alpha.empty()) << "stored with an alpha channel";
+        const int block = size / 32;
+        int covered = 0;  // design pixels whose block is covered as the window icon's pixel is
+        int flat = 0;     // blocks inside an area of one colour, and of that colour
+        for (int y = 0; y < 32; ++y) {
+            for (int x = 0; x < 32; ++x) {
+                int alphaSum = 0;
+                for (int by = 0; by < block; ++by) {
+                    for (int bx = 0; bx < block; ++bx) {
+                        alphaSum += icon.alphaAt(x * block + bx, y * block + by);
+                    }
+                }
+                const bool opaque = alphaSum * 2 >= 255 * block * block;
+                covered += opaque == (window.at(x, y) != kMagenta) ? 1 : 0;
+
+                // Away from every edge and detail, the block has the window icon's colour.
+                bool sameAround = x > 0 && y > 0 && x < 31 && y < 31;
+                for (int dy = -1; dy <= 1 && sameAround; ++dy) {
+                    for (int dx = -1; dx <= 1 && sameAround; ++dx) {
+                        sameAround = window.at(x + dx, y + dy) == window.at(x, y);
+                    }
+                }
+                if (sameAround && window.at(x, y) != kMagenta) {
+                    const int mx = x * block + block / 2;
+                    const int my = y * block + block / 2;
+                    EXPECT_EQ(icon.alphaAt(mx, my), 0xFF) << x << "," << y;
+                    EXPECT_EQ(icon.at(mx, my), window.at(x, y)) << x << "," << y;
+                    flat += 1;
+                }
+            }
+        }
+        // Only the smoothed rims of round shapes may come out otherwise.
+        EXPECT_GE(covered, 32 * 32 - 40);
+        EXPECT_GE(flat, 20) << "the robot's large areas keep their colours";
+        for (const auto& [x, y] :
+             {std::pair{0, 0}, {size - 1, 0}, {0, size - 1}, {size - 1, size - 1}}) {
+            EXPECT_EQ(icon.alphaAt(x, y), 0) << "corner " << x << "," << y;
+        }
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                ASSERT_FALSE(icon.alphaAt(x, y) > 0 && icon.at(x, y) == kMagenta)
+                    << "magenta shows at " << x << "," << y;
+            }
+        }
+    }
+}
+
 // The robot's sheet: four body frames of 32 by 21 along the top, three flame frames of 12 by 10
 // below them, the rest transparent.
 constexpr int kBodyW = 32;

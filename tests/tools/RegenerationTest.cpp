@@ -74,6 +74,27 @@ TEST(RegenerationTest, RedrawsEveryCommittedPictureByteForByte) {
     EXPECT_EQ(written.size(), needed.size()) << "the generator wrote files nobody expects";
 }
 
+TEST(RegenerationTest, RedrawsTheCommittedDesktopIconsByteForByte) {
+    TempDir out;
+    ASSERT_EQ(runGenerator("--icons '" + out.path().string() + "'"), 0);
+    std::set<std::string> written;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(out.path())) {
+        if (!entry.is_regular_file()) {
+            continue;
+        }
+        const fs::path relative = fs::relative(entry.path(), out.path());
+        written.insert(relative.generic_string());
+        const fs::path committed = fs::path("dist/icons") / relative;
+        ASSERT_TRUE(fs::is_regular_file(committed)) << committed << " is not in the tree";
+        EXPECT_TRUE(contents(entry.path()) == contents(committed))
+            << committed << " differs from what the generator draws; run regenerate_assets";
+    }
+    EXPECT_EQ(written,
+              (std::set<std::string>{
+                  "hicolor/32x32/apps/zephlark.png", "hicolor/64x64/apps/zephlark.png",
+                  "hicolor/128x128/apps/zephlark.png", "hicolor/256x256/apps/zephlark.png"}));
+}
+
 TEST(RegenerationTest, FailsWithoutAUsableRoot) {
     TempDir scratch;
     const fs::path blocker = scratch.path() / "a-file";
@@ -85,6 +106,8 @@ TEST(RegenerationTest, FailsWithoutAUsableRoot) {
         {"no root", ""},
         {"two roots", "a b"},
         {"root below a file", "'" + (blocker / "data").string() + "'"},
+        {"icons without a root", "--icons"},
+        {"icons below a file", "--icons '" + (blocker / "icons").string() + "'"},
     };
     for (const auto& c : cases) {
         EXPECT_NE(runGenerator(c.arguments), 0) << c.what;

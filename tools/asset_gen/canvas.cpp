@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace asset_gen {
 
@@ -197,6 +199,53 @@ void Canvas::surround(Rgb colour) {
                 set(px, py, colour);
             }
         }
+    }
+}
+
+void Canvas::halo(Rgb colour, double radius) {
+    if (radius <= 0.0) {
+        return;
+    }
+    const int reach = static_cast<int>(std::floor(radius));
+    const int far = reach + 1;  // "farther than the radius"
+    const std::size_t w = static_cast<std::size_t>(width_);
+    // For every pixel, the rows to the nearest drawn pixel of its own column, up to `far`.
+    std::vector<int> rows(w * static_cast<std::size_t>(height_), far);
+    for (int px = 0; px < width_; ++px) {
+        int distance = far;
+        for (int py = 0; py < height_; ++py) {
+            distance = get(px, py) != kMagenta ? 0 : std::min(distance + 1, far);
+            rows[py * w + px] = distance;
+        }
+        distance = far;
+        for (int py = height_ - 1; py >= 0; --py) {
+            distance = get(px, py) != kMagenta ? 0 : std::min(distance + 1, far);
+            int& nearest = rows[py * w + px];
+            nearest = std::min(nearest, distance);
+        }
+    }
+    // Then the nearest drawn pixel of any column within reach.
+    const double limit = radius * radius;
+    std::vector<std::pair<int, int>> painted;
+    for (int py = 0; py < height_; ++py) {
+        for (int px = 0; px < width_; ++px) {
+            if (get(px, py) != kMagenta) {
+                continue;
+            }
+            const int left = std::max(px - reach, 0);
+            const int right = std::min(px + reach, width_ - 1);
+            for (int qx = left; qx <= right; ++qx) {
+                const int dy = rows[py * w + qx];
+                const int dx = qx - px;
+                if (dy < far && dx * dx + dy * dy <= limit) {
+                    painted.emplace_back(px, py);
+                    break;
+                }
+            }
+        }
+    }
+    for (const auto& [px, py] : painted) {
+        set(px, py, colour);
     }
 }
 

@@ -58,6 +58,9 @@ public:
     // Paints every magenta pixel that touches a non-magenta pixel in its 8-neighbourhood: an
     // outline or halo one pixel wide around everything drawn so far.
     void surround(Rgb colour);
+    // Paints every magenta pixel whose centre lies within `radius` of the centre of a
+    // non-magenta pixel: a round halo of any width. A radius of 1.5 is surround().
+    void halo(Rgb colour, double radius);
     // Copies the non-magenta pixels of `source` with its top-left corner at (x, y).
     void blit(const Canvas& source, int x, int y);
     // The same, each source pixel becoming a `scale` by `scale` block.

@@ -3,6 +3,9 @@
 // the tiles and the levels, creating directories as needed. The text files are all made before
 // anything is written, so a failure while making one, such as a level that fails its checks,
 // leaves the tree untouched.
+//
+// asset_gen --icons <root>: draws the game's icon for the desktop's menus, in every size of the
+// hicolor theme, below <root> (normally dist/icons, which is installed as share/icons).
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -40,11 +43,32 @@ bool writeText(const std::filesystem::path& target, const std::string& text) {
     return true;
 }
 
+int writeDesktopIcons(const std::filesystem::path& root) {
+    for (const asset_gen::DesktopIcon& icon : asset_gen::desktopIcons()) {
+        const std::filesystem::path target = root / icon.path;
+        if (!makeParent(target)) {
+            return 1;
+        }
+        std::string error;
+        const asset_gen::RgbaPicture picture = asset_gen::drawDesktopIcon(icon.size);
+        if (!png_writer::writeRgba(target.string(), picture.width, picture.height, picture.rgba,
+                                   error)) {
+            std::fprintf(stderr, "asset_gen: %s\n", error.c_str());
+            return 1;
+        }
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <content root>\n", argc > 0 ? argv[0] : "asset_gen");
+    if (argc == 3 && std::string(argv[1]) == "--icons") {
+        return writeDesktopIcons(argv[2]);
+    }
+    if (argc != 2 || std::string(argv[1]) == "--icons") {
+        std::fprintf(stderr, "usage: %s <content root> | --icons <icon root>\n",
+                     argc > 0 ? argv[0] : "asset_gen");
         return 2;
     }
     const std::filesystem::path root(argv[1]);

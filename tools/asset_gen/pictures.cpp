@@ -29,4 +29,16 @@ const std::vector<Picture>& pictures() {
     return all;
 }
 
+const std::vector<DesktopIcon>& desktopIcons() {
+    static const std::vector<DesktopIcon> all = [] {
+        std::vector<DesktopIcon> list;
+        for (int size : {32, 64, 128, 256}) {
+            const std::string side = std::to_string(size);
+            list.push_back({"hicolor/" + side + "x" + side + "/apps/zephlark.png", size});
+        }
+        return list;
+    }();
+    return all;
+}
+
 }  // namespace asset_gen

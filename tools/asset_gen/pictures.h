@@ -5,6 +5,7 @@
 // pictures() in pictures.cpp. The byte-for-byte regeneration test then covers it on its own.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,12 +27,31 @@ struct Picture {
 
 const std::vector<Picture>& pictures();
 
+// A picture with real transparency, four bytes (red, green, blue, alpha) a pixel, rows from the
+// top: for the desktop, which knows no magenta.
+struct RgbaPicture {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+};
+
+// The game's icon for the desktop's menus, at the sizes of the hicolor icon theme, with the path
+// below the icon root where it goes ("hicolor/32x32/apps/zephlark.png").
+struct DesktopIcon {
+    std::string path;
+    int size = 0;
+};
+
+const std::vector<DesktopIcon>& desktopIcons();
+
 // font.cpp
 Canvas drawFontSheet();
 Canvas drawNegativeFontSheet();
 
 // icon.cpp
 Canvas drawIcon();
+// The same design for the desktop, `size` pixels a side (a multiple of 8), with smooth edges.
+RgbaPicture drawDesktopIcon(int size);
 
 // robot.cpp
 Canvas drawRobotSheet();
