@@ -6,6 +6,7 @@
 
 #include "app/PageRequests.h"
 #include "app/RoundText.h"
+#include "editor/EditorText.h"
 #include "editor/LevelView.h"
 #include "editor/Palette.h"
 #include "readers/LevelWriter.h"
@@ -70,6 +71,7 @@ Game::Game(std::string name, bool studio)
         editor.paletteSlot = palettePicture.surfaceIndex;
         editor.levelRead(level);
         graphics.setCaption(caption(false));
+        way.watch(editor.edits, physics, robot, level);
     }
 }
 
@@ -91,6 +93,9 @@ bool Game::runFrame() {
     const bool roundMoves = !studio || studioKeys();
     outlineToggle();
     editor.act(input.keyboard, level, graphics, pauseThenGoOn_);
+    if (studio) {
+        followTheEdits();
+    }
     if (roundMoves) {
         roundStep();
     }
@@ -106,12 +111,19 @@ bool Game::runFrame() {
     }
     consoleStatus();
     editor.queueText(input.keyboard, level, graphics, seconds);
+    if (studio) {
+        const int32_t g = graphics.fonts[0].dst.w;
+        const editor_text::At at = editor_text::wayStatus(g);
+        graphics.fonts[1].print(way.statusText().c_str(), at.x, at.y);
+    }
     crashText();
     if (studio) {
         updateCaption();
     }
     draw();
-    sleep(pacer.limited() ? pacer.pauseAfterFrame(clock(), kFrameSleepMs) : kFrameSleepMs);
+    const Uint32 rest =
+        pacer.limited() ? pacer.pauseAfterFrame(clock(), kFrameSleepMs) : kFrameSleepMs;
+    sleep(studio ? proofsTurn(rest) : rest);
     loopCounter = wrappingAdd(loopCounter, 1);
     return true;
 }
@@ -164,7 +176,7 @@ void Game::roundStep() {
     if (hasCollided == 0) {
         // Both terms are whole seconds, so the count steps when the timer passes a second.
         seconds = static_cast<int32_t>(SDL_GetTicks() / 1000) - roundStart;
-        const bool climbing = input.keyboard.pressed(KEY_SPACE) || joystickButton(kStartButton);
+        const bool climbing = climbingInput();
         hasCollided += flight::flyOneFrame(physics, robot, level, climbAccumulator, climbing);
     } else if (startPressed()) {
         restartGame = true;
@@ -220,6 +232,14 @@ void Game::restartSequence() {
     robot.setY(flight::kStartY);
     if (studio) {
         refillForStudioRound();
+        // The pilot flies a round it was asked to fly after the last one crashed; a round the
+        // player begins is the player's.
+        if (pilotForNextRound_) {
+            autopilot.engage();
+        } else {
+            autopilot.release();
+        }
+        pilotForNextRound_ = false;
     } else {
         // Reads the level file again, which drops every edit not saved and puts each tile back
         // where it starts; the edits of the last round can no longer be undone.
@@ -287,6 +307,9 @@ void Game::drawGameFrame() {
         graphics.blitLevel(&level);
         graphics.blit(&robot);
     }
+    if (studio) {
+        way.draw(graphics, editor::studioPlacement(editor.view, level), level);
+    }
     editor.drawStudioMarks(level, graphics);
     graphics.blitText();
     editor.drawPreview(graphics);
@@ -309,6 +332,17 @@ bool Game::studioKeys() {
     }
     if (page_requests::takeReadLevelFile()) {
         editor.revert(level, graphics);
+    }
+    if (presses_.pressed(KEY_W)) {
+        way.shown = !way.shown;
+    }
+    if (presses_.pressed(KEY_A)) {
+        // During a countdown the press waits in the queue and comes in the round's first frames.
+        if (hasCollided != 0 || restartGame) {
+            pilotForNextRound_ = true;
+        } else {
+            autopilot.engage();
+        }
     }
     if (presses_.pressed(KEY_TAB)) {
         if (editor.view.shown) {
@@ -371,4 +405,47 @@ void Game::updateCaption() {
 
 std::string Game::caption(bool unsaved) const {
     return "Zephlark! - " + levelName + (unsaved ? " *" : "");
+}
+
+void Game::followTheEdits() {
+    way.watch(editor.edits, physics, robot, level);
+    way.takeNews(std::cout);
+    // An edit may have changed the cave ahead of the pilot: it looks for its way again.
+    if (editor.edits != editsFlown_) {
+        editsFlown_ = editor.edits;
+        if (autopilot.engaged()) {
+            autopilot.engage();
+        }
+    }
+}
+
+bool Game::climbingInput() {
+    const bool player = input.keyboard.pressed(KEY_SPACE) || joystickButton(kStartButton);
+    if (!autopilot.engaged()) {
+        return player;
+    }
+    if (player) {
+        // Space takes the controls back.
+        autopilot.release();
+        return true;
+    }
+    return autopilot.climbing(physics, robot, level, climbAccumulator);
+}
+
+Uint32 Game::proofsTurn(Uint32 pauseMs) {
+    if (!way.proving()) {
+        return pauseMs;
+    }
+    // What the pace leaves beyond the frame's own sleep, or a slice of 2 ms when there is no
+    // pace: the frame is then that much longer.
+    const Uint32 budget =
+        pacer.limited() ? (pauseMs > kFrameSleepMs ? pauseMs - kFrameSleepMs : 0) : kProofSliceMs;
+    if (budget == 0) {
+        return pauseMs;
+    }
+    const uint32_t before = clock();
+    way.work(budget);
+    const uint32_t spent = clock() - before;
+    return pacer.limited() ? (pauseMs > spent + kFrameSleepMs ? pauseMs - spent : kFrameSleepMs)
+                           : pauseMs;
 }

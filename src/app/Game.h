@@ -8,11 +8,13 @@
 #include "app/Console.h"
 #include "app/FramePacer.h"
 #include "app/QuitGuard.h"
+#include "editor/LiveWay.h"
 #include "editor/TileEditor.h"
 #include "flight/Flight.h"
 #include "input/EventHandler.h"
 #include "input/KeyPresses.h"
 #include "physics/Physics.h"
+#include "pilot/Autopilot.h"
 #include "readers/EntityReader.h"
 #include "readers/LevelReader.h"
 #include "render/Graphics.h"
@@ -33,6 +35,9 @@ public:
     static constexpr int32_t kLevelRows = playfield::kLevelRows;
     static constexpr int32_t kLevelColumns = playfield::kLevelColumns;
     static constexpr uint32_t kCountdownStepMs = 1000;
+    // Where the studio's proof has no thread of its own and no pace leaves it time, it flies for
+    // this long after each frame.
+    static constexpr uint32_t kProofSliceMs = 2;
 
     // Every pause of the game goes through here: the frame's sleep, the toggles' and the
     // countdown's. Tests put a recorder in its place to run without waiting.
@@ -81,6 +86,10 @@ public:
     bool restartGame = true;        // a new round begins at the end of the next game frame
     int32_t startColumn = 0;        // the studio's rounds begin with this column of the level
     QuitGuard quitGuard;
+    // The studio's live proof of the level and the way it found (W shows it), and the pilot that
+    // flies the round when A hands it the controls.
+    editor::LiveWay way;
+    pilot::Autopilot autopilot;
 
     // Plays data/levels/<levelName>.lvl; every round reads it again. As the studio, it reads
     // the file once and every round plays the level as edited.
@@ -136,10 +145,20 @@ private:
     // The level as edited, put back at its start for a new round from startColumn.
     void refillForStudioRound();
     void updateCaption();
+    // The studio's live proof after this frame's editing: a new proof after an edit, the
+    // verdict when it comes, and where the pilot flies, a new way after an edit.
+    void followTheEdits();
+    // The input of the round's frame: the player's, or the pilot's while it has the controls.
+    bool climbingInput();
+    // The proof's share of the frame's pause where it has no thread of its own: what is left of
+    // `pauseMs` for the sleep.
+    Uint32 proofsTurn(Uint32 pauseMs);
     std::string caption(bool unsaved) const;
 
     KeyPresses presses_;
     Uint32 pausedAt_ = 0;             // when the edit view stopped the round's clock
     bool immediateQuitHeld_ = false;  // Alt with F4 or joystick button 6 still held
     bool captionUnsaved_ = false;     // what the caption shows
+    bool pilotForNextRound_ = false;  // A pressed after a crash: the pilot flies the next round
+    uint64_t editsFlown_ = 0;         // the editor's count of edits the pilot's way knows of
 };

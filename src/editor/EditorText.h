@@ -42,8 +42,13 @@ constexpr At levelName(int32_t g) {
 constexpr At unsavedMark(int32_t nameLength, int32_t g) {
     return {64 + (7 + nameLength) * g, 2 * g};
 }
-constexpr At studioMessage(int32_t g) {
+// Below the level's name, the live proof's verdict ("Way: passable"), one pixel right as the
+// messages below it are.
+constexpr At wayStatus(int32_t g) {
     return {65, 3 * g};
+}
+constexpr At studioMessage(int32_t g) {
+    return {65, 4 * g};
 }
 // The studio's two lines at the top right, where it stands and what Tab and Enter do there:
 // `length` glyphs ending four pixels short of the window's right edge.

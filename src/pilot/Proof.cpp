@@ -10,8 +10,6 @@ namespace pilot {
 
 namespace {
 
-// What the flight rules read of an entity: its box and its speed, without its pictures. A proof
-// may run on a thread of its own, and pictures' frame lists belong to the game's thread.
 template <typename T>
 T withoutPictures(const T& entity) {
     T bare = entity;
@@ -19,10 +17,13 @@ T withoutPictures(const T& entity) {
     return bare;
 }
 
-// A copy of the level that shares nothing with it: every cell's tile without its pictures, and
-// the tiles of the columns that scroll back in taken from the level's own tiles of each name, as
-// its reader gave them, instead of from their files.
-Level levelWithoutPictures(const Level& level) {
+}  // namespace
+
+Entity robotShape(const Entity& robot) {
+    return withoutPictures(robot);
+}
+
+Level levelShapes(const Level& level) {
     // Every name a column can come round with: the names of the level's tiles, and the names of
     // the tiles read for those (a tile file may give another type than its name's), and so on.
     auto tiles = std::make_shared<std::map<std::string, Tile>>();
@@ -59,13 +60,11 @@ Level levelWithoutPictures(const Level& level) {
     return bare;
 }
 
-}  // namespace
-
 LevelProof::LevelProof(const Physics& physics, const Entity& robot, const Level& level,
                        bool everyStart)
     : physics_(physics),
-      robot_(withoutPictures(robot)),
-      original_(levelWithoutPictures(level)),
+      robot_(robotShape(robot)),
+      original_(levelShapes(level)),
       flown_(original_),
       starts_(everyStart ? pilot::everyStart() : std::vector<Start>(1)) {
     beginSearch();

@@ -16,6 +16,15 @@
 
 namespace pilot {
 
+// What the flight rules read of the robot: its box and its speed, without its pictures.
+Entity robotShape(const Entity& robot);
+
+// A copy of the level that shares nothing with it, for the pilot to fly: every cell's tile
+// without its pictures (whose frame lists belong to the game's thread), and the tiles of the
+// columns that scroll back in taken from a table read once through the level's own reader,
+// instead of from their files at every turn. Flown, it is the level the game would fly.
+Level levelShapes(const Level& level);
+
 // How many times round the plain start is flown.
 constexpr int32_t kProofLoops = 3;
 

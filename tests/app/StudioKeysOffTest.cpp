@@ -54,7 +54,7 @@ Outcome play(bool studioKeys) {
     push(keyEvent(SDL_KEYUP, SDLK_PERIOD));
     frame();
     for (SDLKey sym : {SDLK_TAB, SDLK_RIGHT, SDLK_RIGHT, SDLK_PAGEDOWN, SDLK_LEFT, SDLK_PAGEUP,
-                       SDLK_HOME, SDLK_p, SDLK_TAB}) {
+                       SDLK_HOME, SDLK_p, SDLK_TAB, SDLK_w, SDLK_a}) {
         key(sym);
     }
     // Shift held through a stroke of the left button over two cells.

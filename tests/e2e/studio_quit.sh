@@ -9,7 +9,7 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/studio_lib.sh"
 
 MESSAGE="Unsaved edits: Ctrl+S saves, Escape again quits"
-MESSAGE_X=65 MESSAGE_Y=27  # the studio's messages: below the level's name
+MESSAGE_X=65 MESSAGE_Y=36  # the studio's messages: below the level's name and the way
 
 level_text 0:0:square_0 >data/levels/kept.lvl
 cp data/levels/kept.lvl "$E2E_TMP/original.lvl"

@@ -20,6 +20,7 @@
 #include "SdlEvents.h"
 #include "TestDirs.h"
 #include "app/Game.h"
+#include "editor/EditorText.h"
 #include "editor/Palette.h"
 #include "readers/LevelWriter.h"
 
@@ -210,6 +211,38 @@ protected:
             }
         }
         return names;
+    }
+
+    // Runs frames until the live proof has given its verdict of the level as it now stands, for
+    // at most ten seconds; returns what the frames wrote.
+    std::string untilTheVerdict() {
+        std::string out;
+        for (int i = 0; i < 10000; ++i) {
+            out += frame();
+            if (game->way.known() && !game->way.proving()) {
+                return out + frame();
+            }
+            SDL_Delay(1);
+        }
+        ADD_FAILURE() << "no verdict within ten seconds";
+        return out;
+    }
+
+    // Paints the brush into the cells of a column, rows `from` to `to`, in one stroke.
+    void paintColumn(int column, int from, int to) {
+        pointAt(from, column);
+        holdMouseButton(SDL_BUTTON_LEFT);
+        frame();
+        for (int row = from + 1; row <= to; ++row) {
+            pointAt(row, column);
+        }
+        releaseMouseButton(SDL_BUTTON_LEFT);
+        frame();
+    }
+
+    Uint32 pixelAt(int x, int y) const {
+        return static_cast<const Uint32*>(
+            game->graphics.screen->pixels)[y * game->graphics.screen->pitch / 4 + x];
     }
 
     TempDir dir_;
@@ -645,4 +678,104 @@ TEST_F(StudioTest, WhileTheRoundPlaysAPaintedTileLandsInLineWithItsNeighbours) {
     EXPECT_EQ(painted.getPath(), std::string("square_0"));
     EXPECT_EQ(painted.box.x, 5 * 64 + scroll);
     EXPECT_EQ(painted.box.x, game->level.grid[0][5].box.x);
+}
+
+// The pilot proves the level once at the start and again after every edit stroke; each change
+// of verdict stands in the status corner and goes to standard output as a line of its own.
+TEST_F(StudioTest, TheWayIsProvedAtTheStartAndAgainAfterEveryEditStroke) {
+    open();
+    std::string out = untilTheVerdict();
+    EXPECT_NE(out.find("\nWay: passable\n"), std::string::npos) << out;
+    EXPECT_EQ(game->way.statusText(), "Way: passable");
+
+    tap(SDLK_TAB);
+    tap(SDLK_HOME);
+    brushTo(SQUARE_0);
+    paintColumn(8, 1, 6);
+    EXPECT_EQ(game->editor.edits, 1u);
+    out = untilTheVerdict();
+    EXPECT_NE(out.find("\nWay: blocked at column 8\n"), std::string::npos) << out;
+    const Shot shot = shotOf(game->graphics.screen);
+    const editor_text::At at = editor_text::wayStatus(9);
+    EXPECT_TRUE(showsText(shot, Picture("fonts/kestrine_9_negative"), "Way: blocked at column 8",
+                          at.x, at.y, [](int x, int) { return x == 64; }));
+
+    out = withCtrl(SDLK_z);
+    out += untilTheVerdict();
+    EXPECT_NE(out.find("\nWay: passable\n"), std::string::npos) << out;
+
+    // A stroke that leaves the verdict as it was writes nothing: a half wall in place of the
+    // roof's rock leaves more room.
+    brushTo(WALL_0);
+    paintColumn(10, 0, 0);
+    EXPECT_EQ(game->editor.edits, 3u);
+    out = untilTheVerdict();
+    EXPECT_EQ(out.find("Way:"), std::string::npos) << out;
+}
+
+// W draws the way over the cave: the robot's path as a line and, for a blocked level, the
+// column that stops every flight outlined in red.
+TEST_F(StudioTest, WDrawsTheWayAndOutlinesTheBlockedColumnInRed) {
+    open();
+    tap(SDLK_TAB);
+    tap(SDLK_HOME);
+    brushTo(SQUARE_0);
+    paintColumn(8, 1, 6);
+    untilTheVerdict();
+    pointAt(7, 11);
+    frame();
+    const Uint32 red = game->graphics.mapColor(255, 60, 60);
+    const Uint32 line = game->graphics.mapColor(110, 250, 210);
+    const int columnX = 8 * 64;
+    EXPECT_NE(pixelAt(columnX + 1, 200), red) << "the way shows only after W";
+
+    tap(SDLK_w);
+    EXPECT_TRUE(game->way.shown);
+    EXPECT_EQ(pixelAt(columnX + 1, 200), red);
+    EXPECT_EQ(pixelAt(columnX + 62, 200), red);
+    // The path begins at the robot's centre where every round starts.
+    const editor::Way& way = game->way.way();
+    ASSERT_FALSE(way.centreY.empty());
+    EXPECT_EQ(pixelAt(way.startX + 8, way.centreY[1]), line);
+
+    tap(SDLK_w);
+    EXPECT_FALSE(game->way.shown);
+    EXPECT_NE(pixelAt(columnX + 1, 200), red);
+}
+
+// A hands the robot to the pilot, also when pressed as a round is about to begin; it flies
+// round the level without a crash, and Space takes the controls back.
+TEST_F(StudioTest, AHandsTheRoundToThePilotAndSpaceTakesItBack) {
+    open();
+    push(keyEvent(SDL_KEYDOWN, SDLK_RETURN));
+    push(keyEvent(SDL_KEYUP, SDLK_RETURN));
+    push(keyEvent(SDL_KEYDOWN, SDLK_a));  // waits in the queue through the countdown
+    push(keyEvent(SDL_KEYUP, SDLK_a));
+    for (int i = 0; i < 4; ++i) {
+        frame();
+    }
+    ASSERT_FALSE(game->restartGame);
+    EXPECT_TRUE(game->autopilot.engaged());
+    for (int f = 0; f < 2 * 512 && game->hasCollided == 0; ++f) {
+        frame();
+    }
+    EXPECT_EQ(game->hasCollided, 0) << "the pilot crashed";
+
+    hold(SDLK_SPACE);
+    EXPECT_FALSE(game->autopilot.engaged());
+    letGo(SDLK_SPACE);
+
+    // After a crash, A hands the next round to the pilot.
+    for (int f = 0; f < 2000 && game->hasCollided == 0; ++f) {
+        frame();
+    }
+    ASSERT_NE(game->hasCollided, 0) << "without the pilot the robot falls into the floor";
+    tap(SDLK_a);
+    EXPECT_FALSE(game->autopilot.engaged());
+    tap(SDLK_RETURN);
+    EXPECT_TRUE(game->autopilot.engaged());
+    for (int f = 0; f < 512 && game->hasCollided == 0; ++f) {
+        frame();
+    }
+    EXPECT_EQ(game->hasCollided, 0) << "the pilot crashed in the round after";
 }

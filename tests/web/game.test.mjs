@@ -490,6 +490,33 @@ describe('the level studio page', () => {
     await waitForTitle('Zephlark! - webcave *');
   });
 
+  // Without threads the page's pilot proves the level in slices of the frames' pauses: the
+  // verdict stands in the status corner, below the level's name.
+  it('proves the level again after an edit: a column of squares blocks it, Ctrl+Z opens it', async () => {
+    const way = (file, notes, verdict) => text(file, notes, 65, 27, verdict, NEGATIVE);
+    await waitForShot(page, shots, 'studio-way', 10, (file, notes) => way(file, notes, 'Way: passable'));
+    await page.keyboard.press('Home');
+    const column = 8;
+    const top = await onCanvas(page, column * TILE + 32, 32);
+    await page.mouse.move(top.x, top.y);
+    await page.mouse.down();
+    for (let row = 1; row < 8; row++) {
+      const at = await onCanvas(page, column * TILE + 32, row * TILE + 32);
+      await page.mouse.move(at.x, at.y);
+      await new Promise((resolve) => setTimeout(resolve, 100));  // a frame or more in each cell
+    }
+    await page.mouse.up();
+    await movePointer(page, pointer, PARKED.x, PARKED.y);
+    const painted = Date.now();
+    await waitForShot(page, shots, 'studio-blocked', 10, (file, notes) =>
+      way(file, notes, 'Way: blocked at column 8'));
+    console.log(`# the verdict came within ${((Date.now() - painted) / 1000).toFixed(1)} s of the edit`);
+
+    await withCtrl('z');
+    await waitForShot(page, shots, 'studio-open-again', 10, (file, notes) =>
+      way(file, notes, 'Way: passable'));
+  });
+
   it('wrote no error or warning to the browser console (Chromium\'s readback hint aside)', () => {
     assert.deepEqual(problems, []);
   });

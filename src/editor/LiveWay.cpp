@@ -1,0 +1,128 @@
+#include "editor/LiveWay.h"
+
+#include <algorithm>
+#include <ostream>
+
+#include "flight/Flight.h"
+#include "world/Wrapping.h"
+
+namespace editor {
+
+namespace {
+
+// The window's x of the level's own pixel column `ownX`, the nearer way round the level to the
+// screen, as `placement` shows the level.
+int32_t screenXOfPixel(const Placement& placement, int64_t ownX, int32_t levelWidth) {
+    const int32_t fromFirst =
+        wrapIndex(ownX - int64_t{placement.firstColumn} * kCellSize, levelWidth);
+    const int32_t x = placement.offsetX + fromFirst;
+    return x >= playfield::kScreenWidth + kCellSize ? x - levelWidth : x;
+}
+
+}  // namespace
+
+void LiveWay::watch(uint64_t edits, const Physics& physics, const Entity& robot,
+                    const Level& level) {
+    if (started_ && edits == provenEdits_) {
+        return;
+    }
+    started_ = true;
+    provenEdits_ = edits;
+    proof_.prove(physics, robot, level);
+}
+
+bool LiveWay::takeNews(std::ostream& out) {
+    Way fresh;
+    if (!proof_.takeVerdict(fresh)) {
+        return false;
+    }
+    way_ = std::move(fresh);
+    known_ = true;
+    const std::string verdict = verdictText(way_);
+    if (verdict == written_) {
+        return false;
+    }
+    written_ = verdict;
+    // The status block before it ends without a line end.
+    out << '\n' << verdict << std::endl;
+    return true;
+}
+
+bool LiveWay::finish(std::ostream& out) {
+    proof_.finish();
+    return takeNews(out);
+}
+
+std::string LiveWay::statusText() const {
+    if (!known_) {
+        return "Way: proving...";
+    }
+    return verdictText(way_) + (proving() ? " (proving...)" : "");
+}
+
+void LiveWay::draw(Graphics& graphics, const Placement& placement, const Level& level) const {
+    if (!shown || !known_) {
+        return;
+    }
+    const int32_t columns = level.getColumns();
+    const int32_t levelWidth = columns * kCellSize;
+    if (levelWidth <= 0) {
+        return;
+    }
+    const int32_t height = level.getRows() * kCellSize;
+
+    // The column that stops every flight, outlined in red over its whole height.
+    if (!way_.passable && way_.blockedColumn >= 0) {
+        const int32_t x = screenXOf(placement, way_.blockedColumn, columns);
+        const Uint32 red = graphics.mapColor(255, 60, 60);
+        const Uint32 dark = graphics.mapColor(40, 0, 0);
+        graphics.fillBox(x - 1, 0, 6, height, dark);
+        graphics.fillBox(x + kCellSize - 5, 0, 6, height, dark);
+        graphics.fillBox(x, 0, 4, height, red);
+        graphics.fillBox(x + kCellSize - 4, 0, 4, height, red);
+        graphics.fillBox(x, 0, kCellSize, 4, red);
+        graphics.fillBox(x, height - 4, kCellSize, 4, red);
+    }
+
+    // The path: a bright line on a dark edge, so that it shows over rock and paper alike. Frame
+    // f of the flight meets the level scrolled 8 f pixels on from its own column 0.
+    const Uint32 line = graphics.mapColor(110, 250, 210);
+    const Uint32 edge = graphics.mapColor(10, 40, 40);
+    const int32_t step = -flight::kScrollPerFrame;
+    for (const bool shadow : {true, false}) {
+        for (size_t f = 1; f < way_.centreY.size(); ++f) {
+            const int32_t x0 = screenXOfPixel(
+                placement, int64_t{way_.startX} + step * static_cast<int64_t>(f - 1), levelWidth);
+            if (x0 < -step || x0 > playfield::kScreenWidth) {
+                continue;
+            }
+            const int32_t y0 = way_.centreY[f - 1];
+            const int32_t y1 = way_.centreY[f];
+            // Each of the segment's columns of pixels, from the height before to the next.
+            for (int32_t i = 0; i < step; ++i) {
+                const int32_t from = y0 + (y1 - y0) * i / step;
+                const int32_t to = y0 + (y1 - y0) * (i + 1) / step;
+                const int32_t top = std::min(from, to);
+                const int32_t bottom = std::max(from, to);
+                if (shadow) {
+                    graphics.fillBox(x0 + i - 2, top - 2, 5, bottom - top + 5, edge);
+                } else {
+                    graphics.fillBox(x0 + i - 1, top - 1, 3, bottom - top + 3, line);
+                }
+            }
+        }
+    }
+
+    // A post where the way is narrowest, across the way's height there.
+    if (way_.passable && way_.narrowestColumn >= 0) {
+        const int32_t x = screenXOf(placement, way_.narrowestColumn, columns) + kCellSize / 2;
+        const Uint32 post = graphics.mapColor(255, 226, 80);
+        graphics.fillBox(x - 3, 0, 7, height, edge);
+        graphics.fillBox(x - 1, 2, 3, height - 4, post);
+        for (int32_t y = 0; y < height; y += kCellSize) {
+            graphics.fillBox(x - 6, y + kCellSize / 2 - 1, 13, 3, post);
+        }
+    }
+}
+
+}  // namespace editor

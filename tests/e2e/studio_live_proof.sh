@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# The way, live, in the real window: the studio on level_0 says "Way: passable" on standard
+# output once its first proof is in; a column of eight squares clicked into level column 8 is
+# followed within 3 seconds by "Way: blocked at column 8", and Ctrl+Z by "Way: passable" again.
+# The column is painted in one stroke, the button held from the top row to the bottom one, so
+# that one Ctrl+Z takes it back.
+# The status corner shows each verdict, and W draws the way with the blocked column.
+GAME=$1
+source "$(dirname "$0")/lib.sh"
+: "${SCREEN_PROBE:?the screen_probe program}"
+PROJECT=$PWD
+source "$(dirname "$0")/studio_lib.sh"
+
+cp "$PROJECT/data/levels/level_0.lvl" data/levels/level_0.lvl
+
+# Waits up to the given seconds for the count of lines of standard output that read exactly the
+# text to pass the count given.
+verdict_within() {
+    local seconds=$1 text=$2 before=$3
+    local deadline=$(($(date +%s%N) + seconds * 1000000000))
+    while [ "$(date +%s%N)" -lt "$deadline" ]; do
+        [ "$(grep -cxF "$text" "$E2E_TMP/stdout")" -gt "$before" ] && return 0
+        sleep 0.05
+    done
+    return 1
+}
+lines_of() { grep -cxF "$1" "$E2E_TMP/stdout"; }
+
+start_studio level_0
+verdict_within 5 "Way: passable" 0 || fail "the first proof did not say \"Way: passable\""
+echo "at the start: Way: passable"
+view_at_home
+brush_to_square
+
+passable_before=$(lines_of "Way: passable")
+place_pointer $((8 * SIZE + 32)) 32
+xdotool mousedown 1
+for row in 1 2 3 4 5 6 7; do
+    sleep 0.1  # a frame or more in each cell: a fast move leaves cells out
+    place_pointer $((8 * SIZE + 32)) $((row * SIZE + 32))
+done
+sleep 0.1
+xdotool mouseup 1
+park_pointer
+verdict_within 3 "Way: blocked at column 8" 0 ||
+    fail "no \"Way: blocked at column 8\" within 3 s of the column of squares"
+echo "a column of eight squares at level column 8: Way: blocked at column 8"
+status_blocked() { shows_text "$1" 65 27 "Way: blocked at column 8" $NEGATIVE; }
+wait_for_screen 5 "$E2E_TMP/blocked.png" status_blocked || fail "the status corner does not show the verdict"
+
+send_keys "$WINDOW" ctrl+z
+verdict_within 3 "Way: passable" "$passable_before" || fail "Ctrl+Z was not followed by \"Way: passable\""
+echo "Ctrl+Z: Way: passable again"
+status_passable() { shows_text "$1" 65 27 "Way: passable" $NEGATIVE; }
+wait_for_screen 5 "$E2E_TMP/passable.png" status_passable || fail "the status corner does not show the verdict"
+[ "$(lines_of "Way: blocked at column 8")" = 1 ] || fail "the blocked verdict was written more than once"
+
+send_keys "$WINDOW" Escape
+sleep 0.3
+send_keys "$WINDOW" Escape
+wait_for_exit
+[ "$EXIT_CODE" = 0 ] || fail "the studio ended with exit code $EXIT_CODE"
+echo PASS

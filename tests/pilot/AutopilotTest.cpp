@@ -1,0 +1,115 @@
+// The pilot at the controls flies the game's own rounds: frame by frame with the game's flight
+// rules, from wherever the robot stands, and never into the rock of a level that can be flown.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "CapturedOutput.h"
+#include "flight/Flight.h"
+#include "pilot/Autopilot.h"
+#include "pilot/Pilot.h"
+#include "readers/EntityReader.h"
+#include "readers/LevelReader.h"
+#include "readers/TileReader.h"
+
+namespace {
+
+const Physics kPhysics{768, 512, 64};
+
+struct Round {
+    Entity robot;
+    Level level{8, 64, TileReader()};
+    float climbAccumulator = 0.0f;
+    int32_t hasCollided = 0;
+    int32_t framesFlown = 0;
+
+    explicit Round(const char* name) {
+        captureStdout();
+        robot = EntityReader().getEntity("robot");
+        LevelReader().populateLevel(name, level, TileImages());
+        capturedStdout();
+        robot.setX(flight::kStartX);
+        robot.setY(flight::kStartY);
+    }
+
+    // Flies frames as the game does, with the pilot's input, until the robot crashes.
+    void fly(pilot::Autopilot& autopilot, int32_t frames) {
+        for (int32_t f = 0; f < frames && hasCollided == 0; ++f) {
+            const bool climbing = autopilot.climbing(kPhysics, robot, level, climbAccumulator);
+            hasCollided += flight::flyOneFrame(kPhysics, robot, level, climbAccumulator, climbing);
+            ++framesFlown;
+        }
+    }
+};
+
+class ShippedLevel : public testing::TestWithParam<const char*> {};
+
+// Three times round, and on from every way a round can begin.
+TEST_P(ShippedLevel, ThePilotFliesItRoundAndRoundWithoutACrash) {
+    for (const pilot::Start& start : pilot::everyStart()) {
+        SCOPED_TRACE(testing::Message() << "climb rule at " << start.climbAccumulator
+                                        << ", scrolled " << start.scrollRemainder);
+        Round round(GetParam());
+        round.climbAccumulator = start.climbAccumulator;
+        round.level.scrollX = start.scrollRemainder;
+        pilot::Autopilot autopilot;
+        autopilot.engage();
+        const int32_t frames = start.scrollRemainder == 0 && start.climbAccumulator == 0.0f
+                                   ? 3 * pilot::kFramesPerLoop
+                                   : pilot::kFramesPerLoop;
+        round.fly(autopilot, frames);
+        ASSERT_EQ(round.hasCollided, 0) << "crashed in frame " << round.framesFlown;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Autopilot, ShippedLevel, testing::Values("level_0", "level_1"));
+
+// Handed the controls in the middle of a round, with the robot falling towards the floor, it
+// pulls out and flies on.
+TEST(Autopilot, TakesOverInTheMiddleOfARound) {
+    Round round("level_0");
+    // A player who does nothing: the robot falls.
+    for (int32_t f = 0; f < 30; ++f) {
+        flight::flyOneFrame(kPhysics, round.robot, round.level, round.climbAccumulator, false);
+    }
+    ASSERT_GE(round.robot.dy, 3) << "the robot should be falling by now";
+    Level probe = round.level;
+    const pilot::Start here{round.climbAccumulator, round.level.scrollX};
+    ASSERT_TRUE(pilot::findPassage(kPhysics, round.robot, probe, pilot::kFramesPerLoop, here,
+                                   pilot::Detail::Verdict)
+                    .passable)
+        << "a way on must be left from here";
+    pilot::Autopilot autopilot;
+    autopilot.engage();
+    round.fly(autopilot, pilot::kFramesPerLoop);
+    EXPECT_EQ(round.hasCollided, 0) << "crashed in frame " << round.framesFlown;
+}
+
+// The cave changed ahead: engaged again, the pilot looks for its way in the cave as it now is.
+TEST(Autopilot, FindsItsWayAgainAfterTheCaveChangesAhead) {
+    Round round("level_0");
+    pilot::Autopilot autopilot;
+    autopilot.engage();
+    round.fly(autopilot, 100);
+    ASSERT_EQ(round.hasCollided, 0);
+    // A wall ahead of the robot across the cave's height, with a gap two rows high where the
+    // robot is not: the way it was flying is closed.
+    const int32_t robotRow = (round.robot.box.y + round.robot.box.h / 2) / 64;
+    const int32_t gap = robotRow >= 4 ? 1 : 5;
+    const int32_t column = 9;  // seven columns ahead of the robot's
+    for (int32_t row = 0; row < 8; ++row) {
+        const bool open = row == gap || row == gap + 1;
+        Tile tile = round.level.reader(open ? "empty" : "square_0");
+        round.level.insertTile(tile, row, column);
+    }
+    Level probe = round.level;
+    const pilot::Start here{round.climbAccumulator, round.level.scrollX};
+    ASSERT_TRUE(pilot::findPassage(kPhysics, round.robot, probe, 200, here, pilot::Detail::Verdict)
+                    .passable)
+        << "the gap must be reachable from here";
+    autopilot.engage();
+    round.fly(autopilot, 200);
+    EXPECT_EQ(round.hasCollided, 0) << "crashed in frame " << round.framesFlown;
+}
+
+}  // namespace
