@@ -1,9 +1,14 @@
 // The live proof on the desktop: a thread of its own flies the latest proof, a few frames at a
 // time, and gives it up as soon as a newer one is asked for. The game's thread only builds each
 // proof (copies of the level's and the robot's shapes) and picks up its verdict.
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include "editor/LiveProof.h"
 #include "pilot/Proof.h"
@@ -15,6 +20,12 @@ namespace {
 // Frames flown between two looks at whether the proof has been given up: a few milliseconds.
 constexpr int32_t kFramesBetweenLooks = 32;
 
+// The proof is background work: the thread steps aside whenever the game's frames want a core,
+// so that no frame waits for it.
+void stepAsideForTheGame() {
+    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 19);
+}
+
 }  // namespace
 
 struct LiveProof::State {
@@ -22,14 +33,15 @@ struct LiveProof::State {
     std::condition_variable wake;
     uint64_t asked = 0;                       // the number of the latest proof asked for
     std::unique_ptr<pilot::LevelProof> next;  // the latest proof, until the thread takes it
+    Entity robot;                             // the robot it flies, without its pictures
     uint64_t answered = 0;                    // the number of the latest proof that ended
-    pilot::ProofResult result;                // and what it found
-    Entity robot;                             // the robot it flew
+    Way answer;                               // and the way it found
     uint64_t taken = 0;                       // the number of the verdict handed out last
     bool quit = false;
     std::thread worker;
 
     void run() {
+        stepAsideForTheGame();
         std::unique_lock<std::mutex> lock(mutex);
         for (;;) {
             wake.wait(lock, [this] { return quit || next != nullptr; });
@@ -37,6 +49,7 @@ struct LiveProof::State {
                 return;
             }
             std::unique_ptr<pilot::LevelProof> proof = std::move(next);
+            const Entity flier = robot;
             const uint64_t number = asked;
             lock.unlock();
             bool over = false;
@@ -46,15 +59,18 @@ struct LiveProof::State {
                 std::lock_guard<std::mutex> look(mutex);
                 givenUp = quit || asked != number;
             }
+            // The way is worked out here, so that the game's thread only takes it.
+            Way way;
+            if (over) {
+                way = wayOf(proof->result(), flier);
+            }
+            proof.reset();
             lock.lock();
             if (over && asked == number) {
                 answered = number;
-                result = proof->result();
+                answer = std::move(way);
                 wake.notify_all();
             }
-            lock.unlock();
-            proof.reset();  // freed outside the lock
-            lock.lock();
         }
     }
 };
@@ -76,11 +92,11 @@ LiveProof::~LiveProof() {
 void LiveProof::prove(const Physics& physics, const Entity& robot, const Level& level) {
     const Entity start = robotAtStart(robot);
     auto proof = std::make_unique<pilot::LevelProof>(physics, start, level);
+    Entity flier = pilot::robotShape(start);
     {
         std::lock_guard<std::mutex> lock(state_->mutex);
         state_->next = std::move(proof);
-        state_->robot = start;
-        state_->robot.blocks.clear();
+        state_->robot = std::move(flier);
         ++state_->asked;
     }
     state_->wake.notify_all();
@@ -100,7 +116,7 @@ bool LiveProof::takeVerdict(Way& way) {
         return false;
     }
     state_->taken = state_->answered;
-    way = wayOf(state_->result, state_->robot);
+    way = std::move(state_->answer);
     return true;
 }
 

@@ -1,6 +1,7 @@
 // The live proof in the browser, where the game has no thread to spare: the proof flies in the
 // slices of time the game hands it between its frames, and a newer one simply takes its place.
 #include <chrono>
+#include <utility>
 
 #include "editor/LiveProof.h"
 #include "pilot/Proof.h"
@@ -16,9 +17,9 @@ constexpr int32_t kFramesBetweenLooks = 4;
 
 struct LiveProof::State {
     std::unique_ptr<pilot::LevelProof> proof;  // the latest proof while it flies
+    Entity robot;                              // the robot it flies, without its pictures
     bool answered = false;                     // it ended and its verdict waits to be taken
-    pilot::ProofResult result;
-    Entity robot;
+    Way answer;
 };
 
 LiveProof::LiveProof() : state_(std::make_unique<State>()) {}
@@ -28,8 +29,7 @@ LiveProof::~LiveProof() = default;
 void LiveProof::prove(const Physics& physics, const Entity& robot, const Level& level) {
     const Entity start = robotAtStart(robot);
     state_->proof = std::make_unique<pilot::LevelProof>(physics, start, level);
-    state_->robot = start;
-    state_->robot.blocks.clear();
+    state_->robot = pilot::robotShape(start);
     state_->answered = false;
 }
 
@@ -41,7 +41,7 @@ void LiveProof::work(uint32_t budgetMs) {
     const Clock::time_point end = Clock::now() + std::chrono::milliseconds(budgetMs);
     do {
         if (state_->proof->advance(kFramesBetweenLooks)) {
-            state_->result = state_->proof->result();
+            state_->answer = wayOf(state_->proof->result(), state_->robot);
             state_->proof.reset();
             state_->answered = true;
             return;
@@ -58,7 +58,7 @@ bool LiveProof::takeVerdict(Way& way) {
         return false;
     }
     state_->answered = false;
-    way = wayOf(state_->result, state_->robot);
+    way = std::move(state_->answer);
     return true;
 }
 

@@ -17,13 +17,9 @@ T withoutPictures(const T& entity) {
     return bare;
 }
 
-}  // namespace
-
-Entity robotShape(const Entity& robot) {
-    return withoutPictures(robot);
-}
-
-Level levelShapes(const Level& level) {
+// The shapes of the level's tiles: either where they stand now, or as a round begins, the
+// level's own column 0 first and every tile on its cell.
+Level shapesOf(const Level& level, bool atItsStart) {
     // Every name a column can come round with: the names of the level's tiles, and the names of
     // the tiles read for those (a tile file may give another type than its name's), and so on.
     auto tiles = std::make_shared<std::map<std::string, Tile>>();
@@ -50,21 +46,43 @@ Level levelShapes(const Level& level) {
     });
     for (int32_t r = 0; r < level.getRows(); ++r) {
         for (int32_t c = 0; c < level.getColumns(); ++c) {
-            Tile& cell = bare.grid[static_cast<size_t>(r)][static_cast<size_t>(c)];
-            cell = withoutPictures(level.grid[static_cast<size_t>(r)][static_cast<size_t>(c)]);
+            const int32_t from = atItsStart ? level.gridColumn(c) : c;
+            Tile tile =
+                withoutPictures(level.grid[static_cast<size_t>(r)][static_cast<size_t>(from)]);
+            if (atItsStart) {
+                bare.insertTile(tile, r, c);
+            } else {
+                bare.grid[static_cast<size_t>(r)][static_cast<size_t>(c)] = std::move(tile);
+            }
         }
     }
-    bare.scrollX = level.scrollX;
-    bare.scrollY = level.scrollY;
-    bare.firstColumn = level.firstColumn;
+    if (!atItsStart) {
+        bare.scrollX = level.scrollX;
+        bare.scrollY = level.scrollY;
+        bare.firstColumn = level.firstColumn;
+    }
     return bare;
+}
+
+}  // namespace
+
+Entity robotShape(const Entity& robot) {
+    return withoutPictures(robot);
+}
+
+Level levelShapes(const Level& level) {
+    return shapesOf(level, false);
+}
+
+Level levelShapesAtItsStart(const Level& level) {
+    return shapesOf(level, true);
 }
 
 LevelProof::LevelProof(const Physics& physics, const Entity& robot, const Level& level,
                        bool everyStart)
     : physics_(physics),
       robot_(robotShape(robot)),
-      original_(levelShapes(level)),
+      original_(levelShapesAtItsStart(level)),
       flown_(original_),
       starts_(everyStart ? pilot::everyStart() : std::vector<Start>(1)) {
     beginSearch();

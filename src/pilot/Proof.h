@@ -25,6 +25,10 @@ Entity robotShape(const Entity& robot);
 // instead of from their files at every turn. Flown, it is the level the game would fly.
 Level levelShapes(const Level& level);
 
+// The same, as a round begins with the level: its own column 0 first, every tile on its cell,
+// nothing scrolled.
+Level levelShapesAtItsStart(const Level& level);
+
 // How many times round the plain start is flown.
 constexpr int32_t kProofLoops = 3;
 
@@ -43,10 +47,11 @@ struct ProofResult {
 
 class LevelProof {
 public:
-    // Proves `level` as it stands, with the robot at its start and at rest. `everyStart` false
-    // flies the plain start only. The proof keeps copies of the level's and the robot's shapes
-    // that share nothing with them: once built, it may be advanced on another thread while the
-    // game goes on with its level.
+    // Proves `level` as it stands, from a round's start: the level's own column 0 first and
+    // nothing scrolled, whatever a round in progress has scrolled it to, and the robot at its
+    // start and at rest. `everyStart` false flies the plain start only. The proof keeps copies of
+    // the level's and the robot's shapes that share nothing with them: once built, it may be
+    // advanced on another thread while the game goes on with its level.
     LevelProof(const Physics& physics, const Entity& robot, const Level& level,
                bool everyStart = true);
 

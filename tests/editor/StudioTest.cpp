@@ -779,3 +779,24 @@ TEST_F(StudioTest, AHandsTheRoundToThePilotAndSpaceTakesItBack) {
     }
     EXPECT_EQ(game->hasCollided, 0) << "the pilot crashed in the round after";
 }
+
+// Edited while a round plays, part-way through its scrolling, the level is proved as a round
+// begins: the verdict names the level's own column.
+TEST_F(StudioTest, AnEditDuringARoundIsProvedFromARoundsStart) {
+    open();
+    untilTheVerdict();
+    startRound();
+    for (int f = 0; f < 8 * 3 + 3; ++f) {
+        frame();
+    }
+    ASSERT_EQ(game->hasCollided, 0);
+    ASSERT_NE(game->level.scrollX, 0);
+    tap(SDLK_TAB);
+    brushTo(SQUARE_0);
+    const int viewColumn = game->editor.view.column;
+    paintColumn(9, 1, 6);
+    const std::string out = untilTheVerdict();
+    const std::string expected =
+        "\nWay: blocked at column " + std::to_string((viewColumn + 9) % kColumns) + "\n";
+    EXPECT_NE(out.find(expected), std::string::npos) << out;
+}

@@ -62,17 +62,21 @@ TEST_F(Proof, AClosedColumnStopsTheProofAtThePlainStartWithItsColumn) {
     EXPECT_EQ(result.failed.crashColumn, 8);
 }
 
-// The level's own columns, whatever its scrolling has turned: the grid column where own column 8
-// stands now is closed, and the verdict names own column 8.
-TEST_F(Proof, TheStoppingColumnIsTheLevelsOwnAfterScrolling) {
-    for (int i = 0; i < 8 * 5; ++i) {
+// A round in progress has scrolled the level part-way: the proof still flies it from a round's
+// start, its own column 0 first, and names the level's own columns.
+TEST_F(Proof, ALevelScrolledByARoundIsProvedFromARoundsStart) {
+    closeColumn(level->gridColumn(8));
+    const pilot::ProofResult fresh = pilot::proveLevel(kPhysics, robot, *level);
+    for (int i = 0; i < 8 * 5 + 3; ++i) {
         level->scroll(-8, 0);
     }
     ASSERT_EQ(level->firstColumn, 5);
-    closeColumn(level->gridColumn(8));
-    const pilot::ProofResult result = pilot::proveLevel(kPhysics, robot, *level);
-    EXPECT_FALSE(result.passable);
-    EXPECT_EQ(result.failed.crashColumn, 8);
+    ASSERT_EQ(level->scrollX, -24);
+    const pilot::ProofResult scrolled = pilot::proveLevel(kPhysics, robot, *level);
+    EXPECT_FALSE(scrolled.passable);
+    EXPECT_EQ(scrolled.failed.crashColumn, 8);
+    EXPECT_EQ(scrolled.failed.crashFrame, fresh.failed.crashFrame);
+    EXPECT_EQ(scrolled.failed.crashRow, fresh.failed.crashRow);
 }
 
 TEST_F(Proof, FlownInSlicesItComesToTheSameVerdictAsAtOnce) {

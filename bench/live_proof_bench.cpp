@@ -1,0 +1,133 @@
+// The level studio's live proof against the game's frames, on each shipped level: the longest
+// frame while a proof flies beside the game, against the longest frame without one, and the time
+// from an edit to its verdict. Each run is one edit: a square of the floor's rock turned to its
+// next rotation and back, alternately, so that every run proves a changed level that can still
+// be flown, the whole proof. The studio runs its
+// frames back to back (no pace, the frame's sleep left out), under SDL's dummy video driver; on
+// the desktop the proof flies on a thread of its own. Run from the project root.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <sstream>
+#include <vector>
+
+#include "BenchSupport.h"
+#include "app/Game.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+std::unique_ptr<Game> studio(const char* level) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    auto game = std::make_unique<Game>(level, true);
+    game->sleep = [](Uint32) {};
+    game->showWelcomeScreen = false;
+    game->restartGame = false;  // no countdown: the round plays at once
+    return game;
+}
+
+// One frame of the game, timed.
+double timedFrame(Game& game) {
+    const Clock::time_point start = Clock::now();
+    game.runFrame();
+    return millisecondsSince(start);
+}
+
+// Frames until the proof under way has given its verdict.
+void untilTheVerdict(Game& game) {
+    while (!game.way.known() || game.way.proving()) {
+        timedFrame(game);
+    }
+}
+
+// The longest of as many frames with no proof flying as a proof takes (3,000 on level_0), so
+// that the machine's own hiccups have as many chances in both.
+void BM_LongestFrameWithoutAProof(benchmark::State& state, const char* level) {
+    QuietStdout quiet;
+    std::unique_ptr<Game> game = studio(level);
+    untilTheVerdict(*game);
+    double longest = 0;
+    for (auto _ : state) {
+        double runLongest = 0;
+        for (int f = 0; f < 3000; ++f) {
+            runLongest = std::max(runLongest, timedFrame(*game));
+        }
+        state.SetIterationTime(runLongest / 1000);
+        longest = std::max(longest, runLongest);
+    }
+    state.counters["longest frame ms"] = longest;
+    game->graphics.release();
+}
+
+// An edit, then frames until its verdict: the longest of them (the edit's own frame, which
+// starts the proof, included), and how long the verdict took.
+void BM_LongestFrameDuringAProof(benchmark::State& state, const char* level) {
+    QuietStdout quiet;
+    std::unique_ptr<Game> game = studio(level);
+    untilTheVerdict(*game);
+    std::vector<double> verdicts;
+    std::vector<double> editFrames;  // the frame that begins each proof
+    double otherLongest = 0;         // the longest of the frames after it, while the proof flies
+    double longest = 0;
+    bool painted = false;
+    for (auto _ : state) {
+        Tile tile = game->level.reader(painted ? "square_0" : "square_90");
+        game->level.insertTile(tile, 7, game->level.gridColumn(20));
+        game->editor.edits += 1;  // an edit stroke has ended
+        painted = !painted;
+        const Clock::time_point edit = Clock::now();
+        double runLongest = 0;
+        int frames = 0;
+        do {
+            const double took = timedFrame(*game);
+            if (frames == 0) {
+                editFrames.push_back(took);
+            } else {
+                otherLongest = std::max(otherLongest, took);
+            }
+            runLongest = std::max(runLongest, took);
+            ++frames;
+        } while (game->way.proving());
+        verdicts.push_back(millisecondsSince(edit));
+        state.SetIterationTime(runLongest / 1000);
+        longest = std::max(longest, runLongest);
+        state.counters["frames a proof"] = frames;
+    }
+    std::sort(verdicts.begin(), verdicts.end());
+    std::sort(editFrames.begin(), editFrames.end());
+    state.counters["longest frame ms"] = longest;
+    state.counters["edit frame median ms"] = editFrames[editFrames.size() / 2];
+    state.counters["longest other frame ms"] = otherLongest;
+    state.counters["verdict median ms"] = verdicts[verdicts.size() / 2];
+    state.counters["verdict longest ms"] = verdicts.back();
+    game->graphics.release();
+}
+
+BENCHMARK_CAPTURE(BM_LongestFrameWithoutAProof, level_0, "level_0")
+    ->UseManualTime()
+    ->Iterations(15)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LongestFrameDuringAProof, level_0, "level_0")
+    ->UseManualTime()
+    ->Iterations(15)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LongestFrameWithoutAProof, level_1, "level_1")
+    ->UseManualTime()
+    ->Iterations(15)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LongestFrameDuringAProof, level_1, "level_1")
+    ->UseManualTime()
+    ->Iterations(15)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
