@@ -23,7 +23,7 @@ constexpr int32_t kFramesBetweenLooks = 32;
 // The proof is background work: the thread steps aside whenever the game's frames want a core,
 // so that no frame waits for it.
 void stepAsideForTheGame() {
-    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 19);
+    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10);
 }
 
 }  // namespace

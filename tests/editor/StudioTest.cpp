@@ -228,16 +228,18 @@ protected:
         return out;
     }
 
-    // Paints the brush into the cells of a column, rows `from` to `to`, in one stroke.
-    void paintColumn(int column, int from, int to) {
+    // Paints the brush into the cells of a column, rows `from` to `to`, in one stroke; returns
+    // what the frames wrote (a blocked level's verdict can come as soon as the stroke ends).
+    std::string paintColumn(int column, int from, int to) {
+        std::string out;
         pointAt(from, column);
         holdMouseButton(SDL_BUTTON_LEFT);
-        frame();
+        out += frame();
         for (int row = from + 1; row <= to; ++row) {
             pointAt(row, column);
         }
         releaseMouseButton(SDL_BUTTON_LEFT);
-        frame();
+        return out + frame();
     }
 
     Uint32 pixelAt(int x, int y) const {
@@ -691,9 +693,9 @@ TEST_F(StudioTest, TheWayIsProvedAtTheStartAndAgainAfterEveryEditStroke) {
     tap(SDLK_TAB);
     tap(SDLK_HOME);
     brushTo(SQUARE_0);
-    paintColumn(8, 1, 6);
+    out = paintColumn(8, 1, 6);
     EXPECT_EQ(game->editor.edits, 1u);
-    out = untilTheVerdict();
+    out += untilTheVerdict();
     EXPECT_NE(out.find("\nWay: blocked at column 8\n"), std::string::npos) << out;
     const Shot shot = shotOf(game->graphics.screen);
     const editor_text::At at = editor_text::wayStatus(9);
@@ -707,9 +709,9 @@ TEST_F(StudioTest, TheWayIsProvedAtTheStartAndAgainAfterEveryEditStroke) {
     // A stroke that leaves the verdict as it was writes nothing: a half wall in place of the
     // roof's rock leaves more room.
     brushTo(WALL_0);
-    paintColumn(10, 0, 0);
+    out = paintColumn(10, 0, 0);
     EXPECT_EQ(game->editor.edits, 3u);
-    out = untilTheVerdict();
+    out += untilTheVerdict();
     EXPECT_EQ(out.find("Way:"), std::string::npos) << out;
 }
 
@@ -794,8 +796,8 @@ TEST_F(StudioTest, AnEditDuringARoundIsProvedFromARoundsStart) {
     tap(SDLK_TAB);
     brushTo(SQUARE_0);
     const int viewColumn = game->editor.view.column;
-    paintColumn(9, 1, 6);
-    const std::string out = untilTheVerdict();
+    std::string out = paintColumn(9, 1, 6);
+    out += untilTheVerdict();
     const std::string expected =
         "\nWay: blocked at column " + std::to_string((viewColumn + 9) % kColumns) + "\n";
     EXPECT_NE(out.find(expected), std::string::npos) << out;
