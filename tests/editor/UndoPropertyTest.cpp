@@ -2,12 +2,16 @@
 // of the mouse over it, each drawn from the table of strokes below, with the level scrolling
 // now and then between frames as a round scrolls it. Undoing step by step goes back through
 // every level the strokes left, to the level as it was read, cell for cell; redoing goes
-// forth through them again to the edited level. The run's seed is fixed and a failure prints
-// it (see PropertyRuns.h). The editor runs on its own here, without the game's frame loop: each
-// frame is one call of its actions with the keys and buttons as the test holds them.
+// forth through them again to the edited level. The same holds in the level studio, whose
+// editor adds rectangles and the revert to the file to the strokes. The run's seed is fixed and a
+// failure prints it (see PropertyRuns.h). The editor runs on its own here, without the game's frame
+// loop: each frame is one call of its actions with the keys and buttons as the test holds them.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -16,6 +20,7 @@
 #include "CapturedOutput.h"
 #include "PropertyRuns.h"
 #include "ReleasingGraphics.h"
+#include "TestDirs.h"
 #include "editor/TileEditor.h"
 #include "readers/LevelReader.h"
 
@@ -94,16 +99,24 @@ struct Editing {
     std::vector<Contents> after;
     std::ostringstream log;  // what the hand did, for the failure message
 
-    Editing(Graphics& graphics, uint64_t seed)
+    // In the studio the level's text is also its file, data/levels/undo.lvl, which the revert
+    // reads: the working directory must be a content tree of its own.
+    Editing(Graphics& graphics, uint64_t seed, bool studio = false)
         : graphics(graphics),
           random(seed),
           level(kRows, kColumns, [this](const std::string& name) { return tiles.getTile(name); }),
           editor("undo") {
         editor.clock = [] { return Uint32{0}; };
+        editor.studio = studio;
+        const std::string text = randomLevelText(random);
+        if (studio) {
+            std::ofstream("data/levels/undo.lvl", std::ios::binary) << text;
+        }
         LevelReader reader;
         captureStdout();
-        reader.fillLevel(randomLevelText(random), level, tileImagesFrom(graphics));
+        reader.fillLevel(text, level, tileImagesFrom(graphics));
         capturedStdout();
+        editor.levelRead(level);
         after.push_back(contents());
     }
 
@@ -167,11 +180,13 @@ struct Editing {
         keys.keys[key].down = false;
     }
 
-    // Ctrl with Z or Y, pressed and let go as a hand does it.
+    // Ctrl with Z, Y or R, pressed and let go as a hand does it.
     void command(KEY_NAME key) {
         keys.keys[KEY_LCTRL].down = true;
         keys.keys[key].down = true;
+        captureStdout();  // the revert's reading of the file writes a line per cell
         frame();
+        capturedStdout();
         keys.keys[key].down = false;
         keys.keys[KEY_LCTRL].down = false;
         frame();
@@ -245,6 +260,29 @@ const Stroke kStrokes[] = {
      }},
 };
 
+// The studio's strokes besides the game's.
+const Stroke kStudioStrokes[] = {
+    {"rectangle",
+     [](Editing& e) {
+         // Shift with the left button, from one cell over a few frames to another; with Ctrl
+         // held at the release the rectangle is erased.
+         const bool erase = e.random.chance(30);
+         e.keys.keys[KEY_LSHIFT].down = true;
+         e.keys.leftButton = true;
+         for (int n = e.random.between(1, 4); n > 0; --n) {
+             e.pointAnywhere();
+             e.frame();
+         }
+         e.keys.keys[KEY_LCTRL].down = erase;
+         e.keys.leftButton = false;
+         e.log << (erase ? " let go with Ctrl" : " let go");
+         e.frame();
+         e.keys.keys[KEY_LCTRL].down = false;
+         e.keys.keys[KEY_LSHIFT].down = false;
+     }},
+    {"revert", [](Editing& e) { e.command(KEY_R); }},
+};
+
 class UndoPropertyTest : public testing::Test {
 protected:
     void SetUp() override { graphics = std::make_unique<ReleasingGraphics>(768, 512, 64); }
@@ -253,17 +291,18 @@ protected:
     std::unique_ptr<ReleasingGraphics> graphics;
 };
 
-TEST_F(UndoPropertyTest, UndoingEveryStepGivesBackTheLevelAndRedoingGivesBackTheEdits) {
-    const PropertyRun run = propertyRun(kSeed, kCases);
-    const size_t strokeKinds = sizeof kStrokes / sizeof kStrokes[0];
-    for (int n = 0; n < run.cases && !HasFailure(); ++n) {
+// The property, for random cases whose strokes are drawn from `strokes`.
+void undoAndRedoEveryStep(Graphics& graphics, uint64_t seed, int cases,
+                          const std::vector<Stroke>& strokes, bool studio) {
+    const PropertyRun run = propertyRun(seed, cases);
+    for (int n = 0; n < run.cases && !testing::Test::HasFailure(); ++n) {
         const uint64_t seed = run.firstSeed + static_cast<uint64_t>(n);
         SCOPED_TRACE(replayNote(seed));
-        forgetTileImages(*graphics);
-        Editing e(*graphics, seed);
+        forgetTileImages(graphics);
+        Editing e(graphics, seed, studio);
 
-        for (int strokes = e.random.between(1, 30); strokes > 0; --strokes) {
-            const Stroke& stroke = kStrokes[e.random.below(static_cast<uint32_t>(strokeKinds))];
+        for (int count = e.random.between(1, 30); count > 0; --count) {
+            const Stroke& stroke = strokes[e.random.below(static_cast<uint32_t>(strokes.size()))];
             e.log << "; " << stroke.name;
             stroke.make(e);
         }
@@ -293,6 +332,27 @@ TEST_F(UndoPropertyTest, UndoingEveryStepGivesBackTheLevelAndRedoingGivesBackThe
         EXPECT_EQ(firstDifference(e.contents(), after.back()), "")
             << "with nothing left to redo, the edited level";
     }
+}
+
+TEST_F(UndoPropertyTest, UndoingEveryStepGivesBackTheLevelAndRedoingGivesBackTheEdits) {
+    undoAndRedoEveryStep(*graphics, kSeed, kCases,
+                         std::vector<Stroke>(std::begin(kStrokes), std::end(kStrokes)), false);
+}
+
+// In the studio, with rectangles and reverts among the strokes, in a content tree of its own
+// whose level file the revert reads.
+TEST_F(UndoPropertyTest, InTheStudioRectanglesAndRevertsAreUndoneAndRedoneAsExactly) {
+    TempDir dir;
+    const std::filesystem::path project = std::filesystem::current_path();
+    std::filesystem::create_directories(dir.path() / "data/levels");
+    for (const char* part : {"entities", "images", "tiles"}) {
+        std::filesystem::create_directory_symlink(project / "data" / part,
+                                                  dir.path() / "data" / part);
+    }
+    const ScopedWorkingDir inside(dir.path());
+    std::vector<Stroke> strokes(std::begin(kStrokes), std::end(kStrokes));
+    strokes.insert(strokes.end(), std::begin(kStudioStrokes), std::end(kStudioStrokes));
+    undoAndRedoEveryStep(*graphics, kSeed + 1000, kCases, strokes, true);
 }
 
 }  // namespace
