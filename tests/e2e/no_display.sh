@@ -70,12 +70,32 @@ GAME_PID=""
 
 # A stand-in the player names is taken: on classic SDL 1.2 the game plays in the terminal with
 # caca, drawing there; SDL2 has no text-art driver, and its offscreen driver shows nothing.
+# The game plays on until stopped, so the recording is watched until it shows "Ready!" (caca
+# loads slowly on a busy machine) and then the game is stopped.
+play_in_terminal() {
+    local command deadline
+    command=$(printf '%q ' env -u DISPLAY -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY "$@" \
+        timeout -k 2 30 "$GAME")
+    : >"$E2E_TMP/terminal"
+    script -qefc "$command" "$E2E_TMP/terminal" </dev/null >/dev/null 2>&1 &
+    local recorder=$!
+    deadline=$(($(date +%s) + 30))
+    while [ "$(date +%s)" -lt "$deadline" ] && kill -0 "$recorder" 2>/dev/null; do
+        grep -aqF "Ready!" "$E2E_TMP/terminal" && break
+        sleep 0.2
+    done
+    sleep 1  # a few frames drawn after "Ready!"
+    pkill -f -- "timeout -k 2 30 $GAME" 2>/dev/null || true
+    wait "$recorder" 2>/dev/null || true
+    TERMINAL=$(grep -avE '^Script (started|done) on ' "$E2E_TMP/terminal")
+}
+
 if [ "$SDL_LIBRARY" = classic ]; then
-    run_in_terminal 3 SDL_VIDEODRIVER=caca TERM=xterm
+    play_in_terminal SDL_VIDEODRIVER=caca TERM=xterm
     [[ $TERMINAL == *"Ready!"* ]] || fail "SDL_VIDEODRIVER=caca: the game did not start: $(cat -v <<<"$TERMINAL" | head -c 400)"
     [[ $TERMINAL == *"$ESC"* ]] || fail "SDL_VIDEODRIVER=caca: nothing was drawn in the terminal"
 else
-    run_in_terminal 3 SDL_VIDEODRIVER=offscreen
+    play_in_terminal SDL_VIDEODRIVER=offscreen
     [[ $TERMINAL == *"Ready!"* ]] || fail "SDL_VIDEODRIVER=offscreen: the game did not start: $TERMINAL"
 fi
 [[ $TERMINAL != *"Unable to init SDL"* ]] || fail "the driver the player named was refused: $TERMINAL"

@@ -15,8 +15,9 @@ cp "$PROJECT/data/levels/level_0.lvl" data/levels/level_0.lvl
 
 # Waits up to the given seconds for the count of lines of standard output that read exactly the
 # text to pass the count given.
+# The sanitizer build gives the proof more time (ZEPHLARK_E2E_PATIENCE, from the build).
 verdict_within() {
-    local seconds=$1 text=$2 before=$3
+    local seconds=$(($1 * ${ZEPHLARK_E2E_PATIENCE:-1})) text=$2 before=$3
     local deadline=$(($(date +%s%N) + seconds * 1000000000))
     while [ "$(date +%s%N)" -lt "$deadline" ]; do
         [ "$(grep -cxF "$text" "$E2E_TMP/stdout")" -gt "$before" ] && return 0
