@@ -25,8 +25,8 @@ std::FILE* stampFile() {
 }  // namespace
 
 extern "C" int SDL_Flip(SDL_Surface* screen) {
-    static const Flip flip = reinterpret_cast<Flip>(dlsym(RTLD_NEXT, "SDL_Flip"));
-    const int result = flip(screen);
+    static const Flip sdlsOwnFlip = reinterpret_cast<Flip>(dlsym(RTLD_NEXT, "SDL_Flip"));
+    const int result = sdlsOwnFlip(screen);
     if (std::FILE* file = stampFile()) {
         const auto now = std::chrono::steady_clock::now().time_since_epoch();
         std::fprintf(file, "%lld\n",
