@@ -61,7 +61,7 @@ struct Setting {
 };
 
 constexpr Setting kGameSetting{7, 4, 27, 5, 5};
-constexpr Setting kStudioSetting{5, 3, 21, 3, 3};
+constexpr Setting kStudioSetting{5, 3, 20, 3, 3};
 
 // One key cap around `label`, its left edge at x, its text's top row at y; returns its width.
 int drawKeyCap(Canvas& canvas, int x, int y, const std::string& label, const Setting& setting) {
@@ -117,6 +117,7 @@ const std::vector<Control>& studioControls() {
         {{"CTRL", "S"}, {"+"}, "save the level"},
         {{"CTRL", "Z", "Y"}, {"+", "/"}, "undo / redo"},
         {{"CTRL", "R"}, {"+"}, "back to the file"},
+        {{"W", "A"}, {"/"}, "the way / autopilot"},
         {{"ESC"}, {}, "quit (asks first)"},
     };
     return all;
