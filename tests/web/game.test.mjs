@@ -199,13 +199,15 @@ describe('a game played in the page', () => {
       text(file, notes, 127, 0, 'square_0', NEGATIVE) &&
       yes(notes, 'tile', file, 0, 0, 'square_0', pointer.x, pointer.y));
 
-    // The pointer's move reaches the game first: it names the tile under the pointer.
-    const pointAt = async (cell, name, x) => {
-      await movePointer(page, pointer, x + 32, y(cell) + 32);
+    // The pointer's move reaches the game first: it names the tile under the pointer. The
+    // editor works on the grid cell whose unscrolled place the pointer is over, which need not
+    // be the square where that cell's tile is drawn.
+    const pointAt = async (cell, name) => {
+      await movePointer(page, pointer, TILE * cell.column + 32, y(cell) + 32);
       await waitForShot(page, shots, 'pointed', 6, (file, notes) =>
         text(file, notes, pointer.x, pointer.y - 9, name, NEGATIVE));
     };
-    await pointAt(paint, 'empty', paint.x);
+    await pointAt(paint, 'empty');
     // The cell under the pointer is outlined in green; over an empty cell nothing covers its
     // top and left sides.
     const pixels = await canvasPixels(page);
@@ -226,7 +228,7 @@ describe('a game played in the page', () => {
     await waitForShot(page, shots, 'painted', 6, (file, notes) =>
       yes(notes, 'tile', file, paint.x, y(paint), 'square_0', pointer.x, pointer.y));
 
-    await pointAt(carry, carry.name, carry.x);
+    await pointAt(carry, carry.name);
     await page.mouse.down({ button: 'right' });
     await waitForShot(page, shots, 'picked', 6, (file, notes) =>
       yes(notes, 'tile', file, carry.x, y(carry), 'empty', pointer.x, pointer.y));
