@@ -24,29 +24,9 @@ stamper=$PWD/build/bench/libflip_stamps.so
     { echo "build the game and the benchmarks first (cmake --build build)" >&2; exit 1; }
 [ ! -e data/levels/bench_open_cave.lvl ] || { echo "data/levels/bench_open_cave.lvl must not exist" >&2; exit 1; }
 
-work=$(mktemp -d /tmp/zephlark-pace-bench.XXXXXX)
-xvfb=""
-game_pid=""
-cleanup() {
-    [ -z "$game_pid" ] || kill -9 "$game_pid" 2>/dev/null || true
-    [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-# A display of its own, as the end-to-end tests take one.
-for n in $(seq 190 289); do
-    exec 9>"/tmp/zephlark-e2e-display-$n.lock"
-    if flock -n 9 && [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then break; fi
-    exec 9>&-
-    n=""
-done
-[ -n "$n" ] || { echo "no free X display" >&2; exit 1; }
-Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset 2>/dev/null &
-xvfb=$!
-export DISPLAY=":$n"
-for _ in $(seq 1 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+source bench/game_in_xvfb.sh
+bench_begin pace-bench
+take_display
 unset SDL_VIDEODRIVER
 
 library=""
@@ -58,27 +38,15 @@ play_round() {
     shift
     ZEPHLARK_FLIP_STAMPS=$stamps LD_PRELOAD=$stamper "$game" "$@" >/dev/null 2>&1 &
     game_pid=$!
-    local window=""
-    for _ in $(seq 1 100); do
-        window=$(xdotool search --name '^Zephlark!$' 2>/dev/null | awk 'NR == 1') && [ -n "$window" ] && break
-        sleep 0.1
-    done
-    [ -n "$window" ] || { echo "the game's window did not appear ($*)" >&2; exit 1; }
+    local window
+    window=$(game_window "$*")
     if grep -q '/libSDL2-2\.0\.so' "/proc/$game_pid/maps"; then library=sdl12-compat; else library="classic SDL 1.2"; fi
     xdotool mousemove --window "$window" --sync 600 500
     sleep 1
     xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
     xdotool key Return
     sleep $((4 + 2 * seconds + 1))
-    xdotool key Escape 2>/dev/null || true
-    for _ in $(seq 1 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
-    kill -9 "$game_pid" 2>/dev/null || true
-    wait "$game_pid" 2>/dev/null || true
-    game_pid=""
-    for _ in $(seq 1 50); do
-        xdotool search --name '^Zephlark!$' >/dev/null 2>&1 || break
-        sleep 0.1
-    done
+    close_game
 }
 
 # The stamp (microseconds) of the first frame after the countdown: the flip that follows the

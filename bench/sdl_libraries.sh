@@ -28,29 +28,9 @@ probe=build/tests/e2e/screen_probe
 [ -x "$game" ] && [ -x "$probe" ] || { echo "build the game and its tests first (./test.sh)" >&2; exit 1; }
 compat=$(./scripts/sdl12-compat-runtime.sh build/sdl12-compat)
 
-work=$(mktemp -d /tmp/zephlark-sdl-bench.XXXXXX)
-xvfb=""
-game_pid=""
-cleanup() {
-    [ -z "$game_pid" ] || kill -9 "$game_pid" 2>/dev/null || true
-    [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-# A display of its own, as the end-to-end tests take one.
-for n in $(seq 190 289); do
-    exec 9>"/tmp/zephlark-e2e-display-$n.lock"
-    if flock -n 9 && [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then break; fi
-    exec 9>&-
-    n=""
-done
-[ -n "$n" ] || { echo "no free X display" >&2; exit 1; }
-Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset 2>/dev/null &
-xvfb=$!
-export DISPLAY=":$n"
-for _ in $(seq 1 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+source bench/game_in_xvfb.sh
+bench_begin sdl-bench
+take_display
 unset SDL_VIDEODRIVER SDL_RENDER_DRIVER SDL_FRAMEBUFFER_ACCELERATION
 
 names=("classic SDL 1.2" "sdl12-compat, as the game starts it" "sdl12-compat, SDL2's own choice")
@@ -72,12 +52,8 @@ run() {
         perl -MTime::HiRes=time -e '$| = 1; $/ = "Quorrin Engine Demo"; while (<STDIN>) { printf "%.6f\n", time }' \
             >"$stamps" &
     local stamper=$!
-    local window=""
-    for _ in $(seq 1 100); do
-        window=$(xdotool search --name '^Zephlark!$' 2>/dev/null | awk 'NR == 1') && [ -n "$window" ] && break
-        sleep 0.1
-    done
-    [ -n "$window" ] || { echo "the game's window did not appear (${names[$c]})" >&2; exit 1; }
+    local window
+    window=$(game_window "${names[$c]}")
     game_pid=$(xdotool getwindowpid "$window") || { echo "the window names no process" >&2; exit 1; }
     xdotool mousemove --window "$window" --sync 600 500
     sleep 1
@@ -101,16 +77,8 @@ run() {
          /^Rss:/ { rss[name] += $2 }
          END { for (n in rss) if (rss[n] > 0) printf "%8.1f MB  %s\n", rss[n] / 1024, n }' \
         "/proc/$game_pid/smaps" | sort -rn | awk 'NR <= 6' >"$work/$c.parts"
-    xdotool key Escape 2>/dev/null || true
-    for _ in $(seq 1 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
-    kill -9 "$game_pid" 2>/dev/null || true
+    close_game
     wait "$stamper" 2>/dev/null || true
-    game_pid=""
-    # The next run must not find this window.
-    for _ in $(seq 1 50); do
-        xdotool search --name '^Zephlark!$' >/dev/null 2>&1 || break
-        sleep 0.1
-    done
     # Frames between the first and the last block stamped in the measured time.
     awk -v from="$from" -v to="$to" -v rss="$rss" -v wall="$to_wall $from_wall" \
         -v game="$to_game $from_game" -v x="$to_x $from_x" \
