@@ -8,11 +8,9 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,6 +18,7 @@
 #include "GameDriving.h"
 #include "HeldMouseButtons.h"
 #include "InstalledData.h"
+#include "LevelText.h"
 #include "ScreenChecks.h"
 #include "SdlEvents.h"
 #include "TestDirs.h"
@@ -35,9 +34,6 @@ constexpr editor_text::At kMessage = editor_text::message(9);
 
 constexpr int kRows = 8;
 constexpr int kColumns = 64;
-
-// Tile names by row and column.
-using Names = std::vector<std::vector<std::string>>;
 
 // The level the tests edit: rock along the top and bottom rows, a slope every fourth column
 // above the floor and a wall every fifth column under the roof, so that no two columns near
@@ -55,25 +51,6 @@ Names fixtureLevel() {
         }
     }
     return names;
-}
-
-// A level file's text: a line per row, names separated by single spaces.
-std::string levelText(const Names& names) {
-    std::string text;
-    for (const std::vector<std::string>& row : names) {
-        for (size_t c = 0; c < row.size(); ++c) {
-            text += (c > 0 ? " " : "") + row[c];
-        }
-        text += "\n";
-    }
-    return text;
-}
-
-std::string contents(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 class EditorSaveUndoTest : public testing::Test {
@@ -264,8 +241,8 @@ TEST_F(EditorSaveUndoTest, CtrlSWritesTheEditedCaveBackAtItsStartAndTheNextRound
 
     const std::string out = withCtrl(SDLK_s);
     EXPECT_NE(out.find("\nSaved data/levels/edit.lvl\n"), std::string::npos) << out;
-    EXPECT_EQ(contents(levelFile()), levelText(expected));
-    EXPECT_EQ(contents(levels() / "edit.lvl.bak"), original());
+    EXPECT_EQ(fileContents(levelFile()), levelText(expected));
+    EXPECT_EQ(fileContents(levels() / "edit.lvl.bak"), original());
     EXPECT_EQ(levelFolder(), (std::set<std::string>{"edit.lvl", "edit.lvl.bak"}));
 
     // In the window for about two seconds, clear of the text above it.
@@ -307,7 +284,7 @@ TEST_F(EditorSaveUndoTest, TheFirstSaveOfALevelWithoutAFileCreatesIt) {
     EXPECT_NE(out.find("\nSaved data/levels/edit.lvl\n"), std::string::npos) << out;
     Names expected = fixtureLevel();
     expected[2][7] = "square_0";
-    EXPECT_EQ(contents(levelFile()), levelText(expected));
+    EXPECT_EQ(fileContents(levelFile()), levelText(expected));
     EXPECT_EQ(levelFolder(), std::set<std::string>{"edit.lvl"}) << "nothing to keep as .bak";
 }
 
@@ -320,16 +297,16 @@ TEST_F(EditorSaveUndoTest, TwoSavesInOneRunKeepTheOriginalInBak) {
     click(SDL_BUTTON_LEFT);
     first[3][5] = "square_0";
     EXPECT_NE(withCtrl(SDLK_s).find("\nSaved data/levels/edit.lvl\n"), std::string::npos);
-    EXPECT_EQ(contents(levelFile()), levelText(first));
-    EXPECT_EQ(contents(levels() / "edit.lvl.bak"), original());
+    EXPECT_EQ(fileContents(levelFile()), levelText(first));
+    EXPECT_EQ(fileContents(levels() / "edit.lvl.bak"), original());
 
     Names second = first;
     pointAtCell(4, 9);
     click(SDL_BUTTON_LEFT);
     second[4][9] = "square_0";
     EXPECT_NE(withCtrl(SDLK_s).find("\nSaved data/levels/edit.lvl\n"), std::string::npos);
-    EXPECT_EQ(contents(levelFile()), levelText(second));
-    EXPECT_EQ(contents(levels() / "edit.lvl.bak"), original()) << "still the original";
+    EXPECT_EQ(fileContents(levelFile()), levelText(second));
+    EXPECT_EQ(fileContents(levels() / "edit.lvl.bak"), original()) << "still the original";
     EXPECT_EQ(levelFolder(), (std::set<std::string>{"edit.lvl", "edit.lvl.bak"}));
 }
 
@@ -378,7 +355,7 @@ TEST_F(EditorSaveUndoTest, AFailedSaveLeavesTheFileAsItWasAndTheGameGoesOn) {
         EXPECT_TRUE(showsMessage(message));
         EXPECT_EQ(fs::exists(levels()), hadFolder);
         if (fs::is_regular_file(levelFile())) {
-            EXPECT_EQ(contents(levelFile()), original());
+            EXPECT_EQ(fileContents(levelFile()), original());
             EXPECT_EQ(fs::last_write_time(levelFile()), written);
         }
         if (hadFolder) {
@@ -395,7 +372,7 @@ TEST_F(EditorSaveUndoTest, AFailedSaveLeavesTheFileAsItWasAndTheGameGoesOn) {
         for (int edited = 3; edited <= column; ++edited) {
             expected[4][edited] = "wall_0";
         }
-        EXPECT_EQ(contents(levelFile()), levelText(expected));
+        EXPECT_EQ(fileContents(levelFile()), levelText(expected));
         ++column;
     }
 }
@@ -417,7 +394,7 @@ TEST_F(EditorSaveUndoTest, WhileATileIsHeldNothingIsSavedUndoneOrRedone) {
     const std::string refusal = "Not saved: drop the tile you hold into an empty cell first";
     EXPECT_NE(out.find("\n" + refusal + "\n"), std::string::npos) << out;
     EXPECT_TRUE(showsMessage(refusal));
-    EXPECT_EQ(contents(levelFile()), original());
+    EXPECT_EQ(fileContents(levelFile()), original());
     EXPECT_EQ(levelFolder(), std::set<std::string>{"edit.lvl"});
 
     withCtrl(SDLK_z);
@@ -434,7 +411,7 @@ TEST_F(EditorSaveUndoTest, WhileATileIsHeldNothingIsSavedUndoneOrRedone) {
     Names expected = fixtureLevel();
     expected[1][7] = "empty";
     expected[3][9] = "wall_180";
-    EXPECT_EQ(contents(levelFile()), levelText(expected));
+    EXPECT_EQ(fileContents(levelFile()), levelText(expected));
 }
 
 // Paint, erase, carry, pick up and drop, with the level scrolling in between: each is one step,
@@ -539,7 +516,7 @@ TEST_F(EditorSaveUndoTest, OneKeyPressIsOneCommandAndTheLettersAloneDoNothing) {
         EXPECT_TRUE(game->editor.shownMessage().empty()) << SDL_GetKeyName(key);
         EXPECT_EQ(out.find("Saved"), std::string::npos);
     }
-    EXPECT_EQ(contents(levelFile()), original());
+    EXPECT_EQ(fileContents(levelFile()), original());
     EXPECT_EQ(levelFolder(), std::set<std::string>{"edit.lvl"});
 
     pressCtrl();
@@ -627,10 +604,10 @@ TEST_F(InstalledEditorSaveTest, CtrlSSavesIntoThePlayersFolderAndTheNextRoundRea
     const std::string saved = "Saved " + own().string();
     EXPECT_NE(withCtrl(SDLK_s).find("\n" + saved + "\n"), std::string::npos);
     EXPECT_TRUE(showsMessage(saved));
-    EXPECT_EQ(contents(own()), levelText(expected));
+    EXPECT_EQ(fileContents(own()), levelText(expected));
     EXPECT_EQ(playerFolder(), std::set<std::string>{"edit.lvl"})
         << "no earlier file of the player's: nothing to keep as .bak";
-    EXPECT_EQ(contents(levelFile()), original()) << "the installed level is never written";
+    EXPECT_EQ(fileContents(levelFile()), original()) << "the installed level is never written";
     EXPECT_EQ(levelFolder(), std::set<std::string>{"edit.lvl"});
 
     // The next round reads the player's copy; a second save replaces it and still keeps no .bak
@@ -646,9 +623,9 @@ TEST_F(InstalledEditorSaveTest, CtrlSSavesIntoThePlayersFolderAndTheNextRoundRea
     click(SDL_BUTTON_LEFT);
     expected[5][1] = "square_0";
     EXPECT_NE(withCtrl(SDLK_s).find("\n" + saved + "\n"), std::string::npos);
-    EXPECT_EQ(contents(own()), levelText(expected));
+    EXPECT_EQ(fileContents(own()), levelText(expected));
     EXPECT_EQ(playerFolder(), std::set<std::string>{"edit.lvl"});
-    EXPECT_EQ(contents(levelFile()), original());
+    EXPECT_EQ(fileContents(levelFile()), original());
 }
 
 }  // namespace

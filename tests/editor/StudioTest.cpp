@@ -7,15 +7,14 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "CapturedOutput.h"
 #include "GameDriving.h"
 #include "HeldMouseButtons.h"
+#include "LevelText.h"
 #include "ScreenChecks.h"
 #include "SdlEvents.h"
 #include "TestDirs.h"
@@ -30,8 +29,6 @@ namespace {
 
 constexpr int kRows = 8;
 constexpr int kColumns = 64;
-
-using Names = std::vector<std::vector<std::string>>;
 
 // Rock along the top and bottom rows and a wall every fifth column under the roof, so that a
 // cell put into the wrong column shows.
@@ -49,24 +46,6 @@ Names fixtureLevel() {
 
 Names emptyLevel() {
     return Names(kRows, std::vector<std::string>(kColumns, "empty"));
-}
-
-std::string levelText(const Names& names) {
-    std::string text;
-    for (const std::vector<std::string>& row : names) {
-        for (size_t c = 0; c < row.size(); ++c) {
-            text += (c > 0 ? " " : "") + row[c];
-        }
-        text += "\n";
-    }
-    return text;
-}
-
-std::string contents(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 std::string caption() {
@@ -385,7 +364,7 @@ TEST_F(StudioTest, AClickInTheViewPaintsTheCellItShowsAndCtrlSSavesIt) {
 
     const std::string out = withCtrl(SDLK_s);
     EXPECT_NE(out.find("Saved data/levels/fresh.lvl"), std::string::npos) << out;
-    EXPECT_EQ(contents(levelFile("fresh")), levelText(expected));
+    EXPECT_EQ(fileContents(levelFile("fresh")), levelText(expected));
     frame();
     EXPECT_EQ(caption(), "Zephlark! - fresh");
 }
@@ -409,7 +388,7 @@ TEST_F(StudioTest, EditsStayAcrossRoundsAndEnterInTheViewTestsFromItsFirstColumn
     EXPECT_FALSE(game->editor.view.shown);
     EXPECT_EQ(game->startColumn, 7);
     EXPECT_EQ(ownOrder(), expected) << "the new round plays the level as edited";
-    EXPECT_EQ(contents(levelFile()), levelText(fixtureLevel())) << "and the file is untouched";
+    EXPECT_EQ(fileContents(levelFile()), levelText(fixtureLevel())) << "and the file is untouched";
     // The new round began with column 7 at the left edge, the robot at its start.
     EXPECT_EQ(game->level.grid[3][1].getPath(), std::string("square_0"));
     EXPECT_EQ(game->level.grid[3][1].box.x, 64 - 8 * 1) << "one frame into the round";
@@ -432,7 +411,7 @@ TEST_F(StudioTest, EditsStayAcrossRoundsAndEnterInTheViewTestsFromItsFirstColumn
     // The view comes back over the round, and Ctrl+S saves the edit.
     tap(SDLK_TAB);
     withCtrl(SDLK_s);
-    EXPECT_EQ(contents(levelFile()), levelText(expected));
+    EXPECT_EQ(fileContents(levelFile()), levelText(expected));
 }
 
 TEST_F(StudioTest, ARectangleFillsExactlyItsCellsAsOneStepAndWithCtrlErasesThem) {

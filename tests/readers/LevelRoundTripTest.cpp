@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -127,13 +126,6 @@ std::string firstDifference(const Level& back, const Cells& own) {
     return {};
 }
 
-std::string contents(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // Runs from a content tree of its own: the game's tile files, and a level folder to save into.
 class LevelRoundTripTest : public testing::Test {
 protected:
@@ -176,7 +168,7 @@ TEST_F(LevelRoundTripTest, ASavedLevelReadsBackCellForCellInItsOwnColumnOrder) {
 
         const std::string text = levelFileText(edited.level);
         ASSERT_EQ(writer.save(fileName, text), "");
-        ASSERT_EQ(contents(fileName), text);
+        ASSERT_EQ(fileContents(fileName), text);
 
         Level back(rows, columns, [this](const std::string&) { return tiles_[EMPTY]; });
         LevelReader reader;

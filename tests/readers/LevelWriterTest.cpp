@@ -3,10 +3,8 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -91,13 +89,6 @@ public:
     std::string file() const { return (folder() / "cave.lvl").string(); }
     std::string backup() const { return file() + ".bak"; }
 
-    static std::string contents(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-
     // The names in the folder: no temporary file may be left among them.
     std::set<std::string> entries() const {
         std::set<std::string> names;
@@ -122,24 +113,24 @@ TEST_F(LevelWriterTest, SavingReplacesTheTextAndKeepsTheOriginalAsBak) {
     ASSERT_EQ(chmod(file().c_str(), 0640), 0);
 
     EXPECT_EQ(writer_.save(file(), "wall_0 wall_90\n"), "");
-    EXPECT_EQ(contents(file()), "wall_0 wall_90\n");
-    EXPECT_EQ(contents(backup()), "square_0 empty\n");
+    EXPECT_EQ(fileContents(file()), "wall_0 wall_90\n");
+    EXPECT_EQ(fileContents(backup()), "square_0 empty\n");
     EXPECT_EQ(modeOf(file()), 0640u) << "as readable as the file it replaced";
     EXPECT_EQ(entries(), (std::set<std::string>{"cave.lvl", "cave.lvl.bak"}));
 
     // A later save of the same run leaves the .bak alone: it keeps the file as it was before
     // the run's first save, not the first save's text.
     EXPECT_EQ(writer_.save(file(), "empty\n"), "");
-    EXPECT_EQ(contents(file()), "empty\n");
-    EXPECT_EQ(contents(backup()), "square_0 empty\n") << "the original";
+    EXPECT_EQ(fileContents(file()), "empty\n");
+    EXPECT_EQ(fileContents(backup()), "square_0 empty\n") << "the original";
     EXPECT_EQ(entries(), (std::set<std::string>{"cave.lvl", "cave.lvl.bak"}));
 
     // The next run (a writer of its own) keeps what it finds.
     LevelWriter nextRun;
     EXPECT_EQ(nextRun.save(file(), "wall_0\n"), "");
     EXPECT_EQ(nextRun.save(file(), "wall_90\n"), "");
-    EXPECT_EQ(contents(file()), "wall_90\n");
-    EXPECT_EQ(contents(backup()), "empty\n") << "the file as the next run found it";
+    EXPECT_EQ(fileContents(file()), "wall_90\n");
+    EXPECT_EQ(fileContents(backup()), "empty\n") << "the file as the next run found it";
 }
 
 // Each file keeps its own original, whatever the order of the saves.
@@ -151,8 +142,8 @@ TEST_F(LevelWriterTest, EveryFileKeepsItsOwnOriginal) {
     EXPECT_EQ(writer_.save(other, "empty 2\n"), "");
     EXPECT_EQ(writer_.save(file(), "empty 3\n"), "");
     EXPECT_EQ(writer_.save(other, "empty 4\n"), "");
-    EXPECT_EQ(contents(backup()), "square_0\n");
-    EXPECT_EQ(contents(other + ".bak"), "wall_0\n");
+    EXPECT_EQ(fileContents(backup()), "square_0\n");
+    EXPECT_EQ(fileContents(other + ".bak"), "wall_0\n");
 }
 
 // A save that fails keeps nothing back: the next one still finds the original, and keeps it.
@@ -166,8 +157,8 @@ TEST_F(LevelWriterTest, AFailedFirstSaveLeavesTheOriginalForTheNextOneToKeep) {
     writer_.sync = ::fsync;
     EXPECT_EQ(writer_.save(file(), "empty 2\n"), "");
     EXPECT_EQ(writer_.save(file(), "empty 3\n"), "");
-    EXPECT_EQ(contents(file()), "empty 3\n");
-    EXPECT_EQ(contents(backup()), "square_0\n");
+    EXPECT_EQ(fileContents(file()), "empty 3\n");
+    EXPECT_EQ(fileContents(backup()), "square_0\n");
 }
 
 TEST_F(LevelWriterTest, ANewLevelFileHasNoPreviousVersion) {
@@ -175,14 +166,14 @@ TEST_F(LevelWriterTest, ANewLevelFileHasNoPreviousVersion) {
     const mode_t mask = umask(022);
     EXPECT_EQ(writer_.save(file(), "square_0\n"), "");
     umask(mask);
-    EXPECT_EQ(contents(file()), "square_0\n");
+    EXPECT_EQ(fileContents(file()), "square_0\n");
     EXPECT_EQ(modeOf(file()), 0644u);
     EXPECT_EQ(entries(), std::set<std::string>{"cave.lvl"});
 
     // Before the run there was no file, so there is no original to keep: later saves of the
     // run make no .bak either.
     EXPECT_EQ(writer_.save(file(), "wall_0\n"), "");
-    EXPECT_EQ(contents(file()), "wall_0\n");
+    EXPECT_EQ(fileContents(file()), "wall_0\n");
     EXPECT_EQ(entries(), std::set<std::string>{"cave.lvl"});
 }
 
@@ -194,7 +185,7 @@ TEST_F(LevelWriterTest, ANewLevelFileStaysReadableByItsOwnerWhateverTheUmask) {
     EXPECT_EQ(writer_.save(file(), "square_0\n"), "");
     umask(mask);
     EXPECT_EQ(modeOf(file()), 0600u);
-    EXPECT_EQ(contents(file()), "square_0\n");
+    EXPECT_EQ(fileContents(file()), "square_0\n");
 }
 
 // Whatever fails, the level file keeps every byte, no temporary file is left and the reason
@@ -277,10 +268,10 @@ TEST_F(LevelWriterTest, AFailedSaveLeavesTheLevelFileByteForByte) {
 
         const std::string why = writer_.save(file(), "wall_0 wall_0 wall_0 wall_0\n");
         EXPECT_NE(why.find(c.reason), std::string::npos) << why;
-        EXPECT_EQ(contents(file()), old);
+        EXPECT_EQ(fileContents(file()), old);
         EXPECT_EQ(entries(), c.left);
         if (c.left.count("cave.lvl.bak") != 0 && fs::is_regular_file(backup())) {
-            EXPECT_EQ(contents(backup()), old) << "the backup holds the previous version";
+            EXPECT_EQ(fileContents(backup()), old) << "the backup holds the previous version";
         }
     }
 }

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 class TempDir {
@@ -46,6 +47,14 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// The whole of a file, byte for byte; empty when it can't be read.
+inline std::string fileContents(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 class ScopedWorkingDir {
 public:
