@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,9 +14,27 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string contents(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+// Every file the generator wrote below `out` must stand below `committed`, the same byte for
+// byte; returns their paths, relative to `out`.
+std::set<std::string> sameAsCommitted(const fs::path& out, const fs::path& committed) {
+    std::set<std::string> written;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(out)) {
+        if (!entry.is_regular_file()) {
+            continue;
+        }
+        const fs::path relative = fs::relative(entry.path(), out);
+        written.insert(relative.generic_string());
+        const fs::path inTree = committed / relative;
+        if (!fs::is_regular_file(inTree)) {
+            ADD_FAILURE() << inTree << " is not in the tree";
+            continue;
+        }
+        const std::string fresh = fileContents(entry.path());
+        EXPECT_FALSE(fresh.empty()) << relative;
+        EXPECT_TRUE(fresh == fileContents(inTree))
+            << inTree << " differs from what the generator draws; run regenerate_assets";
+    }
+    return written;
 }
 
 int runGenerator(const std::string& arguments) {
@@ -30,20 +47,7 @@ TEST(RegenerationTest, RedrawsEveryCommittedPictureByteForByte) {
     TempDir out;
     ASSERT_EQ(runGenerator("'" + out.path().string() + "'"), 0);
 
-    std::set<std::string> written;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(out.path())) {
-        if (!entry.is_regular_file()) {
-            continue;
-        }
-        const fs::path relative = fs::relative(entry.path(), out.path());
-        written.insert(relative.generic_string());
-        const fs::path committed = fs::path("data") / relative;
-        ASSERT_TRUE(fs::is_regular_file(committed)) << committed << " is not in the tree";
-        const std::string fresh = contents(entry.path());
-        EXPECT_FALSE(fresh.empty()) << relative;
-        EXPECT_TRUE(fresh == contents(committed))
-            << committed << " differs from what the generator draws; run regenerate_assets";
-    }
+    const std::set<std::string> written = sameAsCommitted(out.path(), "data");
     std::vector<std::string> needed = {
         "images/icon.png",    "images/fonts/kestrine_9.png", "images/fonts/kestrine_9_negative.png",
         "entities/robot.ent", "levels/level_0.lvl",          "levels/level_1.lvl",
@@ -77,19 +81,7 @@ TEST(RegenerationTest, RedrawsEveryCommittedPictureByteForByte) {
 TEST(RegenerationTest, RedrawsTheCommittedDesktopIconsByteForByte) {
     TempDir out;
     ASSERT_EQ(runGenerator("--icons '" + out.path().string() + "'"), 0);
-    std::set<std::string> written;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(out.path())) {
-        if (!entry.is_regular_file()) {
-            continue;
-        }
-        const fs::path relative = fs::relative(entry.path(), out.path());
-        written.insert(relative.generic_string());
-        const fs::path committed = fs::path("dist/icons") / relative;
-        ASSERT_TRUE(fs::is_regular_file(committed)) << committed << " is not in the tree";
-        EXPECT_TRUE(contents(entry.path()) == contents(committed))
-            << committed << " differs from what the generator draws; run regenerate_assets";
-    }
-    EXPECT_EQ(written,
+    EXPECT_EQ(sameAsCommitted(out.path(), "dist/icons"),
               (std::set<std::string>{
                   "hicolor/32x32/apps/zephlark.png", "hicolor/64x64/apps/zephlark.png",
                   "hicolor/128x128/apps/zephlark.png", "hicolor/256x256/apps/zephlark.png"}));
@@ -112,7 +104,7 @@ TEST(RegenerationTest, FailsWithoutAUsableRoot) {
     for (const auto& c : cases) {
         EXPECT_NE(runGenerator(c.arguments), 0) << c.what;
     }
-    EXPECT_EQ(contents(blocker), "not a directory");
+    EXPECT_EQ(fileContents(blocker), "not a directory");
 }
 
 }  // namespace
