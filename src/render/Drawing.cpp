@@ -209,28 +209,26 @@ void Graphics::drawBlocksShifted(Entity* ent, SDL_Surface* surface, int32_t dx, 
 }
 
 void Graphics::blitShifted(Entity* ent, int32_t dx, int32_t dy) {
-    if (ent == nullptr) {
-        return;
-    }
-    drawBlocksShifted(ent, imageAt(entitySurfaces, kEntityCapacity, ent->graphicIndex), dx, dy,
-                      SDL_GetTicks());
-    ent->animate(1);
-    if (outlines) {
-        blitBox(wrappingAdd(ent->box.x, dx), wrappingAdd(ent->box.y, dy), ent->box.w, ent->box.h,
-                mapColor(kEntityOutline[0], kEntityOutline[1], kEntityOutline[2]));
+    if (ent != nullptr) {
+        drawShiftedAndOutline(ent, imageAt(entitySurfaces, kEntityCapacity, ent->graphicIndex),
+                              dx, dy, kEntityOutline);
     }
 }
 
 void Graphics::blitShifted(Tile* til, int32_t dx, int32_t dy) {
-    if (til == nullptr) {
-        return;
+    if (til != nullptr) {
+        drawShiftedAndOutline(til, imageAt(tileSurfaces, kTileCapacity, til->graphicIndex), dx,
+                              dy, kTileOutline);
     }
-    drawBlocksShifted(til, imageAt(tileSurfaces, kTileCapacity, til->graphicIndex), dx, dy,
-                      SDL_GetTicks());
-    til->animate(1);
+}
+
+void Graphics::drawShiftedAndOutline(Entity* ent, SDL_Surface* surface, int32_t dx, int32_t dy,
+                                     const Uint8* outline) {
+    drawBlocksShifted(ent, surface, dx, dy, SDL_GetTicks());
+    ent->animate(1);
     if (outlines) {
-        blitBox(wrappingAdd(til->box.x, dx), wrappingAdd(til->box.y, dy), til->box.w, til->box.h,
-                mapColor(kTileOutline[0], kTileOutline[1], kTileOutline[2]));
+        blitBox(wrappingAdd(ent->box.x, dx), wrappingAdd(ent->box.y, dy), ent->box.w, ent->box.h,
+                mapColor(outline[0], outline[1], outline[2]));
     }
 }
 

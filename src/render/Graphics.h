@@ -141,6 +141,10 @@ private:
     void drawBlocks(Entity* ent, SDL_Surface* surface, Uint32 now);
     // The blocks drawn (dx, dy) away from their places, which they keep.
     void drawBlocksShifted(Entity* ent, SDL_Surface* surface, int32_t dx, int32_t dy, Uint32 now);
+    // blitShifted's work: the blocks drawn shifted, the animation stepped, the box outlined in
+    // `outline` (red, green, blue) when outlines are on.
+    void drawShiftedAndOutline(Entity* ent, SDL_Surface* surface, int32_t dx, int32_t dy,
+                               const Uint8* outline);
 
     // The image in slot `index` of a table, or null when the slot is outside it.
     static SDL_Surface* imageAt(SDL_Surface* const* table, int32_t capacity, int32_t index);
