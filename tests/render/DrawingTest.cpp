@@ -328,6 +328,33 @@ TEST_F(DrawingTest, EntitiesAndTilesAreOutlinedInTheirColours) {
     EXPECT_EQ(pixelAt(g.screen, 116, 110), 0u);
 }
 
+// Drawn away from its place, an entity or a tile is outlined where it is drawn, in its own
+// colour, and keeps its place.
+TEST_F(DrawingTest, ShiftedEntitiesAndTilesAreOutlinedWhereTheyAreDrawn) {
+    putImage(g.entitySurfaces, g.entityCount, 0, solidImage(16, 16, 90, 90, 90));
+    putImage(g.tileSurfaces, g.tileCount, 0, solidImage(64, 64, 90, 90, 90));
+    g.outlines = true;
+
+    Entity robot(100, 100, 16, 16);
+    robot.addSprite(AnimatedSprite(0, 0, 16, 16, 10), 0, 0);
+    robot.blocks[0].src = Rect{0, 0, 16, 16};
+    g.blitShifted(&robot, 40, -20);
+    EXPECT_EQ(pixelAt(g.screen, 140, 80), rgb(255, 255, 0));
+    EXPECT_EQ(pixelAt(g.screen, 148, 88), rgb(90, 90, 90));
+    EXPECT_EQ(pixelAt(g.screen, 100, 100), 0u);
+    EXPECT_EQ(robot.box.x, 100);
+    EXPECT_EQ(robot.blocks[0].dst.x, 100);
+
+    Tile tile(256, 128, 64, SQUARE_0);
+    tile.addSprite(AnimatedSprite(0, 0, 64, 64, 10), 0, 0);
+    tile.blocks[0].src = Rect{0, 0, 64, 64};
+    g.blitShifted(&tile, -64, 64);
+    EXPECT_EQ(pixelAt(g.screen, 192, 192), rgb(0, 0, 255));
+    EXPECT_EQ(pixelAt(g.screen, 220, 220), rgb(90, 90, 90));
+    EXPECT_EQ(pixelAt(g.screen, 256, 128), 0u);
+    EXPECT_EQ(tile.box.y, 128);
+}
+
 TEST_F(DrawingTest, SlotsWithoutAnImageDrawNothingAndStillStamp) {
     // Slot 0 of each table is empty (a failed load); the other numbers lie outside the tables.
     g.spriteCount = 1;
