@@ -6,12 +6,10 @@
 
 #include "CapturedOutput.h"
 #include "GameDriving.h"
+#include "LevelAtItsStart.h"
 #include "SdlEvents.h"
 #include "app/Game.h"
 #include "pilot/Pilot.h"
-#include "readers/EntityReader.h"
-#include "readers/LevelReader.h"
-#include "readers/TileReader.h"
 
 namespace {
 
@@ -22,28 +20,8 @@ using pilot::kFramesPerLoop;
 constexpr int32_t kThreeLoops = 3 * kFramesPerLoop;
 const Physics kPhysics{768, 512, 64};
 
-class Passability : public testing::Test {
-protected:
-    void SetUp() override { load("level_0"); }
-
-    void load(const char* name) {
-        captureStdout();
-        graphics = std::make_unique<Graphics>(768, 512, 64);
-        robot = EntityReader().getEntity("robot");
-        robot.setX(flight::kStartX);
-        robot.setY(flight::kStartY);
-        level = std::make_unique<Level>(8, 64, TileReader());
-        LevelReader().populateLevel(name, *level, tileImagesFrom(*graphics));
-        capturedStdout();
-        ASSERT_GT(robot.box.w, 0);
-        ASSERT_GT(robot.box.h, 0);
-    }
-    void TearDown() override { graphics->release(); }
-
-    std::unique_ptr<Graphics> graphics;
-    Entity robot;
-    std::unique_ptr<Level> level;
-};
+// A shipped level, level_0 unless a test loads another, the robot at its start.
+using Passability = LevelAtItsStart;
 
 // Each shipped level in turn.
 class ShippedCave : public Passability, public testing::WithParamInterface<const char*> {

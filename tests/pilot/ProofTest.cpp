@@ -5,31 +5,15 @@
 #include <memory>
 #include <thread>
 
-#include "CapturedOutput.h"
+#include "LevelAtItsStart.h"
 #include "pilot/Proof.h"
-#include "readers/EntityReader.h"
-#include "readers/LevelReader.h"
-#include "readers/TileReader.h"
-#include "render/Graphics.h"
 
 namespace {
 
 const Physics kPhysics{768, 512, 64};
 
-class Proof : public testing::Test {
+class Proof : public LevelAtItsStart {
 protected:
-    void SetUp() override {
-        captureStdout();
-        graphics = std::make_unique<Graphics>(768, 512, 64);
-        robot = EntityReader().getEntity("robot");
-        robot.setX(flight::kStartX);
-        robot.setY(flight::kStartY);
-        level = std::make_unique<Level>(8, 64, TileReader());
-        LevelReader().populateLevel("level_0", *level, tileImagesFrom(*graphics));
-        capturedStdout();
-    }
-    void TearDown() override { graphics->release(); }
-
     // Closes the cave with a column of squares at grid column `column`.
     void closeColumn(int32_t column) {
         for (int32_t row = 0; row < level->getRows(); ++row) {
@@ -38,10 +22,6 @@ protected:
             level->insertTile(square, row, column);
         }
     }
-
-    std::unique_ptr<Graphics> graphics;
-    Entity robot;
-    std::unique_ptr<Level> level;
 };
 
 TEST_F(Proof, AnOpenLevelIsPassableFromEveryWayARoundCanBegin) {
