@@ -38,16 +38,7 @@ wait_for_screen 10 "$E2E_TMP/still.png" still || fail "the studio's keys moved t
 [ "$(caption)" = "Zephlark!" ] || fail "the caption is \"$(caption)\""
 
 brush_to_square
-place_pointer $((3 * SIZE + 32)) $((2 * SIZE + 32))
-xdotool keydown shift
-sleep 0.2
-xdotool mousedown 1
-sleep 0.3
-place_pointer $((5 * SIZE + 32)) $((2 * SIZE + 32))
-sleep 0.3
-xdotool mouseup 1
-sleep 0.2
-xdotool keyup shift
+shift_drag $((3 * SIZE + 32)) $((2 * SIZE + 32)) $((5 * SIZE + 32)) $((2 * SIZE + 32))
 park_pointer
 stroke() {
     shows_tile "$1" $((3 * SIZE)) $((2 * SIZE)) square_0 && shows_tile "$1" $((5 * SIZE)) $((2 * SIZE)) square_0 &&

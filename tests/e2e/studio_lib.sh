@@ -71,6 +71,25 @@ brush_to_square() {
     wait_for_screen 10 "$E2E_TMP/brush.png" brush_square || fail "after period the brush is not square_0"
 }
 
+# Shift held and the left button dragged from (x1, y1) to (x2, y2): a rectangle. With a file
+# given, the window is captured into it while the button is still down.
+shift_drag() {
+    local x1=$1 y1=$2 x2=$3 y2=$4 while_down=${5:-}
+    place_pointer "$x1" "$y1"
+    xdotool keydown shift
+    sleep 0.2
+    xdotool mousedown 1
+    sleep 0.3
+    place_pointer "$x2" "$y2"
+    sleep 0.3
+    if [ -n "$while_down" ]; then
+        "$SCREEN_PROBE" capture "$WINDOW" "$while_down" || fail "cannot capture the window"
+    fi
+    xdotool mouseup 1
+    sleep 0.2
+    xdotool keyup shift
+}
+
 # Ctrl+S, and waits for the saved line on standard output.
 save_level() {
     local before

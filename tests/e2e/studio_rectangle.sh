@@ -28,17 +28,8 @@ block_shows() {
     done
 }
 
-place_pointer $((2 * SIZE + 20)) $((2 * SIZE + 20))
-xdotool keydown shift
-sleep 0.2
-xdotool mousedown 1
-sleep 0.2
-place_pointer $((5 * SIZE + 40)) $((4 * SIZE + 40))
-sleep 0.3
-"$SCREEN_PROBE" capture "$WINDOW" "$E2E_TMP/dragging.png" || fail "cannot capture the window"
-xdotool mouseup 1
-sleep 0.2
-xdotool keyup shift
+shift_drag $((2 * SIZE + 20)) $((2 * SIZE + 20)) $((5 * SIZE + 40)) $((4 * SIZE + 40)) \
+    "$E2E_TMP/dragging.png"
 park_pointer
 shows_tile "$E2E_TMP/dragging.png" $((3 * SIZE)) $((3 * SIZE)) empty ||
     fail "cells are painted before the button is let go"
@@ -57,16 +48,7 @@ echo "one Ctrl+Z took all twelve back"
 send_keys "$WINDOW" Left Left
 at_62() { in_view_at 62 "$1"; }
 wait_for_screen 10 "$E2E_TMP/at62.png" at_62 || fail "Left twice from column 0 does not show column 62"
-place_pointer $((1 * SIZE + 10)) $((5 * SIZE + 10))
-xdotool keydown shift
-sleep 0.2
-xdotool mousedown 1
-sleep 0.2
-place_pointer $((2 * SIZE + 50)) $((6 * SIZE + 50))
-sleep 0.3
-xdotool mouseup 1
-sleep 0.2
-xdotool keyup shift
+shift_drag $((1 * SIZE + 10)) $((5 * SIZE + 10)) $((2 * SIZE + 50)) $((6 * SIZE + 50))
 park_pointer
 seam() { block_shows "$1" 5 1 6 2 square_0; }
 wait_for_screen 10 "$E2E_TMP/seam.png" seam || fail "the rectangle over the seam does not fill its four cells"
