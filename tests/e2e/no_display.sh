@@ -3,7 +3,10 @@
 # code 1 at once, drawing nothing in the terminal: SDL's stand-ins for a display (classic SDL
 # 1.2's text-art drivers, SDL2's offscreen driver under sdl12-compat) are not taken unless the
 # player names them in SDL_VIDEODRIVER. The game runs in a real terminal (a pseudo-terminal
-# that `script` records), as a player would start it.
+# that `script` records), as a player would start it. The game is the terminal's foreground job
+# (timeout --foreground): a game left in a background process group is stopped by the terminal
+# (SIGTTOU) the moment a text-art driver sets the terminal up, and draws nothing at all. The
+# shell script runs the command with is fixed, since it decides which process group leads.
 GAME=$1
 source "$(dirname "$0")/lib.sh"
 GAME=$(realpath "$GAME")
@@ -19,9 +22,9 @@ run_in_terminal() {
     shift
     local command start end
     command=$(printf '%q ' env -u DISPLAY -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY "$@" \
-        timeout -k 2 "$seconds" "$GAME")
+        timeout --foreground -k 2 "$seconds" "$GAME")
     start=$(date +%s%N)
-    script -qefc "$command" "$E2E_TMP/terminal" </dev/null >/dev/null 2>&1
+    SHELL=/bin/sh script -qefc "$command" "$E2E_TMP/terminal" </dev/null >/dev/null 2>&1
     CODE=$?
     end=$(date +%s%N)
     MS=$(((end - start) / 1000000))
@@ -75,9 +78,9 @@ GAME_PID=""
 play_in_terminal() {
     local command deadline
     command=$(printf '%q ' env -u DISPLAY -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY "$@" \
-        timeout -k 2 30 "$GAME")
+        timeout --foreground -k 2 30 "$GAME")
     : >"$E2E_TMP/terminal"
-    script -qefc "$command" "$E2E_TMP/terminal" </dev/null >/dev/null 2>&1 &
+    SHELL=/bin/sh script -qefc "$command" "$E2E_TMP/terminal" </dev/null >/dev/null 2>&1 &
     local recorder=$!
     deadline=$(($(date +%s) + 30))
     while [ "$(date +%s)" -lt "$deadline" ] && kill -0 "$recorder" 2>/dev/null; do
@@ -85,7 +88,7 @@ play_in_terminal() {
         sleep 0.2
     done
     sleep 1  # a few frames drawn after "Ready!"
-    pkill -f -- "timeout -k 2 30 $GAME" 2>/dev/null || true
+    pkill -f -- "timeout --foreground -k 2 30 $GAME" 2>/dev/null || true
     wait "$recorder" 2>/dev/null || true
     TERMINAL=$(grep -avE '^Script (started|done) on ' "$E2E_TMP/terminal")
 }
