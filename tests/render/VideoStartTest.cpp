@@ -136,6 +136,9 @@ TEST(VideoStart, WithNoDisplayAndNoDriverNamedTheStandInIsRefusedWithoutAWordOnT
     unsetenv("SDL_VIDEODRIVER");
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
+    // A terminal caca's library knows: with none (TERM unset) it ends the process as it starts,
+    // which the end-to-end test of a game with no display covers.
+    setenv("TERM", "xterm", 1);
     std::string problem;
     std::string out;
     std::string err;
