@@ -111,22 +111,15 @@ void BM_LongestFrameDuringAProof(benchmark::State& state, const char* level) {
     game->graphics.release();
 }
 
-BENCHMARK_CAPTURE(BM_LongestFrameWithoutAProof, level_0, "level_0")
-    ->UseManualTime()
-    ->Iterations(15)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_LongestFrameDuringAProof, level_0, "level_0")
-    ->UseManualTime()
-    ->Iterations(15)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_LongestFrameWithoutAProof, level_1, "level_1")
-    ->UseManualTime()
-    ->Iterations(15)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_LongestFrameDuringAProof, level_1, "level_1")
-    ->UseManualTime()
-    ->Iterations(15)
-    ->Unit(benchmark::kMillisecond);
+// Every run times its own frames, fifteen runs a figure.
+void fifteenRunsTimedByHand(benchmark::internal::Benchmark* bench) {
+    bench->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK_CAPTURE(BM_LongestFrameWithoutAProof, level_0, "level_0")->Apply(fifteenRunsTimedByHand);
+BENCHMARK_CAPTURE(BM_LongestFrameDuringAProof, level_0, "level_0")->Apply(fifteenRunsTimedByHand);
+BENCHMARK_CAPTURE(BM_LongestFrameWithoutAProof, level_1, "level_1")->Apply(fifteenRunsTimedByHand);
+BENCHMARK_CAPTURE(BM_LongestFrameDuringAProof, level_1, "level_1")->Apply(fifteenRunsTimedByHand);
 
 }  // namespace
 

@@ -117,6 +117,24 @@ protected:
         frame();
     }
 
+    // Enter after a crash: a new round begins on the frame Enter goes down. The round is marked
+    // crashed again at once and Enter let go, so the cave stands still for the checks that
+    // follow. Returns whether the round began and what its first frame wrote.
+    struct NewRound {
+        bool began = false;
+        std::string printed;
+    };
+    NewRound enterForANewRound() {
+        push(keyEvent(SDL_KEYDOWN, SDLK_RETURN));
+        NewRound round;
+        round.printed = frame();
+        round.began = game->hasCollided == 0;
+        game->hasCollided = 1;
+        push(keyEvent(SDL_KEYUP, SDLK_RETURN));
+        frame();
+        return round;
+    }
+
     // Presses and lets go of the key, each taking its frame; returns what was written.
     std::string tap(SDLKey key) {
         push(keyEvent(SDL_KEYDOWN, key));
@@ -255,13 +273,8 @@ TEST_F(EditorSaveUndoTest, CtrlSWritesTheEditedCaveBackAtItsStartAndTheNextRound
     EXPECT_FALSE(showsMessage("Saved data/levels/edit.lvl"));
 
     // Enter after the crash: the new round reads the saved file, at its start.
-    push(keyEvent(SDL_KEYDOWN, SDLK_RETURN));
-    frame();
-    ASSERT_EQ(game->hasCollided, 0) << "a new round has begun";
+    ASSERT_TRUE(enterForANewRound().began) << "a new round has begun";
     EXPECT_EQ(cave(), expected);
-    game->hasCollided = 1;
-    push(keyEvent(SDL_KEYUP, SDLK_RETURN));
-    frame();
 }
 
 // A level whose file is missing keeps its cells, in whatever order the scroll left them, through
@@ -269,12 +282,9 @@ TEST_F(EditorSaveUndoTest, CtrlSWritesTheEditedCaveBackAtItsStartAndTheNextRound
 TEST_F(EditorSaveUndoTest, TheFirstSaveOfALevelWithoutAFileCreatesIt) {
     fs::remove(levelFile());
     scrollColumns(3);
-    push(keyEvent(SDL_KEYDOWN, SDLK_RETURN));
-    EXPECT_NE(frame().find("Unable to open data/levels/edit.lvl"), std::string::npos);
-    ASSERT_EQ(game->hasCollided, 0) << "a new round has begun";
-    game->hasCollided = 1;
-    push(keyEvent(SDL_KEYUP, SDLK_RETURN));
-    frame();
+    const NewRound round = enterForANewRound();
+    EXPECT_NE(round.printed.find("Unable to open data/levels/edit.lvl"), std::string::npos);
+    ASSERT_TRUE(round.began) << "a new round has begun";
     ASSERT_EQ(ownOrder(), fixtureLevel()) << "the cells stayed, rotated by three columns";
 
     brushTo(SQUARE_0);
@@ -546,12 +556,7 @@ TEST_F(EditorSaveUndoTest, ANewRoundStartsWithAnEmptyHistory) {
     ASSERT_EQ(cave()[3][3], "square_0");
     ASSERT_EQ(cave()[3][4], "empty");
 
-    push(keyEvent(SDL_KEYDOWN, SDLK_RETURN));
-    frame();
-    ASSERT_EQ(game->hasCollided, 0) << "a new round has begun";
-    game->hasCollided = 1;
-    push(keyEvent(SDL_KEYUP, SDLK_RETURN));
-    frame();
+    ASSERT_TRUE(enterForANewRound().began) << "a new round has begun";
     ASSERT_EQ(cave(), fixtureLevel());
 
     withCtrl(SDLK_y);
@@ -612,13 +617,8 @@ TEST_F(InstalledEditorSaveTest, CtrlSSavesIntoThePlayersFolderAndTheNextRoundRea
 
     // The next round reads the player's copy; a second save replaces it and still keeps no .bak
     // of the first save's text.
-    push(keyEvent(SDL_KEYDOWN, SDLK_RETURN));
-    frame();
-    ASSERT_EQ(game->hasCollided, 0) << "a new round has begun";
+    ASSERT_TRUE(enterForANewRound().began) << "a new round has begun";
     EXPECT_EQ(cave(), expected);
-    game->hasCollided = 1;
-    push(keyEvent(SDL_KEYUP, SDLK_RETURN));
-    frame();
     pointAtCell(5, 1);
     click(SDL_BUTTON_LEFT);
     expected[5][1] = "square_0";

@@ -43,6 +43,27 @@ protected:
 
     Uint32 rgb(Uint8 r, Uint8 b, Uint8 c) { return rgbOf(g.screen, r, b, c); }
 
+    // One grey picture in the first slot of the entities' and the tiles' tables, and outlines on.
+    void greyPicturesOutlined() {
+        putImage(g.entitySurfaces, g.entityCount, 0, solidImage(16, 16, 90, 90, 90));
+        putImage(g.tileSurfaces, g.tileCount, 0, solidImage(64, 64, 90, 90, 90));
+        g.outlines = true;
+    }
+
+    // A 16 by 16 robot at (100, 100) and a tile at (256, 128), each showing its whole picture.
+    static Entity robotOfOneBlock() {
+        Entity robot(100, 100, 16, 16);
+        robot.addSprite(AnimatedSprite(0, 0, 16, 16, 10), 0, 0);
+        robot.blocks[0].src = Rect{0, 0, 16, 16};
+        return robot;
+    }
+    static Tile tileOfOneBlock() {
+        Tile tile(256, 128, 64, SQUARE_0);
+        tile.addSprite(AnimatedSprite(0, 0, 64, 64, 10), 0, 0);
+        tile.blocks[0].src = Rect{0, 0, 64, 64};
+        return tile;
+    }
+
     ReleasingGraphics g{768, 512, 64};
 };
 
@@ -301,21 +322,15 @@ TEST_F(DrawingTest, EntityWithoutBlocksDrawsNothing) {
 }
 
 TEST_F(DrawingTest, EntitiesAndTilesAreOutlinedInTheirColours) {
-    putImage(g.entitySurfaces, g.entityCount, 0, solidImage(16, 16, 90, 90, 90));
-    putImage(g.tileSurfaces, g.tileCount, 0, solidImage(64, 64, 90, 90, 90));
-    g.outlines = true;
+    greyPicturesOutlined();
 
-    Entity robot(100, 100, 16, 16);
-    robot.addSprite(AnimatedSprite(0, 0, 16, 16, 10), 0, 0);
-    robot.blocks[0].src = Rect{0, 0, 16, 16};
+    Entity robot = robotOfOneBlock();
     g.blit(&robot);
     EXPECT_EQ(pixelAt(g.screen, 100, 100), rgb(255, 255, 0));
     EXPECT_EQ(pixelAt(g.screen, 116, 110), rgb(255, 255, 0));
     EXPECT_EQ(pixelAt(g.screen, 108, 108), rgb(90, 90, 90));
 
-    Tile tile(256, 128, 64, SQUARE_0);
-    tile.addSprite(AnimatedSprite(0, 0, 64, 64, 10), 0, 0);
-    tile.blocks[0].src = Rect{0, 0, 64, 64};
+    Tile tile = tileOfOneBlock();
     g.blit(&tile);
     EXPECT_EQ(pixelAt(g.screen, 256, 128), rgb(0, 0, 255));
     EXPECT_EQ(pixelAt(g.screen, 320, 150), rgb(0, 0, 255));
@@ -331,13 +346,9 @@ TEST_F(DrawingTest, EntitiesAndTilesAreOutlinedInTheirColours) {
 // Drawn away from its place, an entity or a tile is outlined where it is drawn, in its own
 // colour, and keeps its place.
 TEST_F(DrawingTest, ShiftedEntitiesAndTilesAreOutlinedWhereTheyAreDrawn) {
-    putImage(g.entitySurfaces, g.entityCount, 0, solidImage(16, 16, 90, 90, 90));
-    putImage(g.tileSurfaces, g.tileCount, 0, solidImage(64, 64, 90, 90, 90));
-    g.outlines = true;
+    greyPicturesOutlined();
 
-    Entity robot(100, 100, 16, 16);
-    robot.addSprite(AnimatedSprite(0, 0, 16, 16, 10), 0, 0);
-    robot.blocks[0].src = Rect{0, 0, 16, 16};
+    Entity robot = robotOfOneBlock();
     g.blitShifted(&robot, 40, -20);
     EXPECT_EQ(pixelAt(g.screen, 140, 80), rgb(255, 255, 0));
     EXPECT_EQ(pixelAt(g.screen, 148, 88), rgb(90, 90, 90));
@@ -345,9 +356,7 @@ TEST_F(DrawingTest, ShiftedEntitiesAndTilesAreOutlinedWhereTheyAreDrawn) {
     EXPECT_EQ(robot.box.x, 100);
     EXPECT_EQ(robot.blocks[0].dst.x, 100);
 
-    Tile tile(256, 128, 64, SQUARE_0);
-    tile.addSprite(AnimatedSprite(0, 0, 64, 64, 10), 0, 0);
-    tile.blocks[0].src = Rect{0, 0, 64, 64};
+    Tile tile = tileOfOneBlock();
     g.blitShifted(&tile, -64, 64);
     EXPECT_EQ(pixelAt(g.screen, 192, 192), rgb(0, 0, 255));
     EXPECT_EQ(pixelAt(g.screen, 220, 220), rgb(90, 90, 90));
