@@ -14,12 +14,16 @@ void applyClimbRule(Entity& robot, float& climbAccumulator, bool climbing) {
     }
 }
 
-int32_t moveAndCollide(const Physics& physics, Entity& robot, const Level& level) {
-    robot.translate(robot.dx, robot.dy);
+void takeCellOfCentre(const Physics& physics, Entity& robot) {
     if (physics.tileSize != 0) {
         robot.column = wrappingAdd(robot.box.x, robot.box.w / 2) / physics.tileSize;
         robot.row = wrappingAdd(robot.box.y, robot.box.h / 2) / physics.tileSize;
     }
+}
+
+int32_t moveAndCollide(const Physics& physics, Entity& robot, const Level& level) {
+    robot.translate(robot.dx, robot.dy);
+    takeCellOfCentre(physics, robot);
     return physics.collide(robot, level);
 }
 
