@@ -172,6 +172,17 @@ struct PersonGrading::Work {
     }
 };
 
+std::string describe(const PersonVerdict& verdict) {
+    std::string text = std::string(gradeName(verdict.grade)) + " (" +
+                       std::to_string(verdict.through) + " of " +
+                       std::to_string(kPersonFlights) +
+                       " flights with human timing get through)";
+    if (verdict.tightestColumn >= 0) {
+        text += ", tightest at column " + std::to_string(verdict.tightestColumn);
+    }
+    return text;
+}
+
 PersonGrading::PersonGrading(const WayMap& map, int32_t startY) : map_(map), startY_(startY) {}
 
 void PersonGrading::begin() {
