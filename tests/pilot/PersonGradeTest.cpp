@@ -2,6 +2,8 @@
 // grade that never gets harder when rock is taken away, and none for a level that can't be flown.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "CapturedOutput.h"
 #include "PropertyRuns.h"
 #include "RandomCaves.h"
@@ -171,6 +173,79 @@ TEST(GradeNames, ReadAndWritten) {
         EXPECT_FALSE(pilot::gradeNamed(word, read)) << word;
     }
     EXPECT_EQ(read, pilot::Grade::Hard);
+}
+
+}  // namespace
+namespace {
+
+// The author's scale in docs/level-authoring.md: small shapes in a cave that is otherwise the
+// same the whole way round, and the grade each gets. The shapes stand at column 20.
+void rockOutside(Level& level, int32_t column, int32_t top, int32_t open) {
+    for (int32_t r = 0; r < 8; ++r) {
+        if (r < top || r >= top + open) {
+            putRock(level, r, column);
+        }
+    }
+}
+
+// A straight tunnel `open` rows high.
+std::function<void(Level&)> straightTunnel(int32_t open) {
+    return [open](Level& level) {
+        for (int32_t c = 0; c < 64; ++c) {
+            rockOutside(level, c, open >= 3 ? 2 : 3, open);
+        }
+    };
+}
+
+// A three-row tunnel (rows 3 to 5) that steps up `rows` rows for `columns` columns and back.
+std::function<void(Level&)> stepUp(int32_t rows, int32_t columns) {
+    return [rows, columns](Level& level) {
+        for (int32_t c = 0; c < 64; ++c) {
+            rockOutside(level, c, c >= 20 && c < 20 + columns ? 3 - rows : 3, 3);
+        }
+    };
+}
+
+// A four-row tunnel (rows 2 to 5) with a stalactite `rows` rows long.
+std::function<void(Level&)> stalactite(int32_t rows) {
+    return [rows](Level& level) {
+        for (int32_t c = 0; c < 64; ++c) {
+            rockOutside(level, c, 2, 4);
+        }
+        for (int32_t r = 2; r < 2 + rows; ++r) {
+            putRock(level, r, 20);
+        }
+    };
+}
+
+TEST_F(Grading, TheAuthorsScale) {
+    const struct {
+        const char* shape;
+        std::function<void(Level&)> build;
+        pilot::Grade grade;
+        int32_t through;
+    } scale[] = {
+        {"a straight tunnel one row high", straightTunnel(1), pilot::Grade::Expert, 3},
+        {"a straight tunnel two rows high", straightTunnel(2), pilot::Grade::Fair, 65},
+        {"a straight tunnel three rows high", straightTunnel(3), pilot::Grade::Easy, 100},
+        {"a step of one row over one column", stepUp(1, 1), pilot::Grade::Easy, 96},
+        {"a step of one row over two columns", stepUp(1, 2), pilot::Grade::Easy, 96},
+        {"a step of one row over four columns", stepUp(1, 4), pilot::Grade::Easy, 91},
+        {"a step of two rows over one column", stepUp(2, 1), pilot::Grade::Fair, 63},
+        {"a step of two rows over two columns", stepUp(2, 2), pilot::Grade::Hard, 59},
+        {"a step of two rows over four columns", stepUp(2, 4), pilot::Grade::Hard, 56},
+        {"a stalactite one row long", stalactite(1), pilot::Grade::Easy, 97},
+        {"a stalactite two rows long", stalactite(2), pilot::Grade::Fair, 88},
+        {"a stalactite three rows long", stalactite(3), pilot::Grade::Hard, 51},
+    };
+    for (const auto& entry : scale) {
+        auto level = emptyLevel(tiles);
+        entry.build(*level);
+        const pilot::PersonVerdict verdict = graded(*level);
+        ASSERT_TRUE(verdict.graded) << entry.shape;
+        EXPECT_EQ(verdict.grade, entry.grade) << entry.shape << ": " << verdict.through;
+        EXPECT_EQ(verdict.through, entry.through) << entry.shape;
+    }
 }
 
 }  // namespace
