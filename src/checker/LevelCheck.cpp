@@ -433,7 +433,9 @@ private:
                                                             std::to_string(startCount) +
                                                             " ways a round can begin"
                                                       : "";
-            report_.verdict.message = "passable: flown three times round" + others + narrowest;
+            report_.person = proof.person;
+            report_.verdict.message =
+                "passable: flown three times round" + others + narrowest + (proof.person.graded ? "; for a person: " + pilot::describe(proof.person) : "");
             return;
         }
         std::string message = "impassable: every flight has crashed by frame " +

@@ -36,6 +36,15 @@ int32_t flyOneFrame(const Physics& physics, Entity& robot, Level& level, float& 
 // Gives the robot the level cell of its box's centre, the cell its collision tests.
 void takeCellOfCentre(const Physics& physics, Entity& robot);
 
+// The level cell whose rock stops the robot's move in this frame's collision, by the grid's
+// row and column; -1, -1 when the move ends clear. The cells are tried in the order the
+// collision tries them (the centre's own, then left, then right).
+struct Cell {
+    int32_t row = -1;
+    int32_t column = -1;
+};
+Cell cellThatStops(const Physics& physics, Entity robot, const Level& level);
+
 // The frame in its two halves, on either side of the level's scroll, for callers that fly
 // several robots through one level.
 int32_t moveAndCollide(const Physics& physics, Entity& robot, const Level& level);

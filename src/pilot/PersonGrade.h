@@ -48,6 +48,10 @@ struct PersonVerdict {
     std::vector<int32_t> lostPerMille;
 };
 
+// "fair (71 of 100 flights with human timing get through), tightest at column 15", the tightest
+// column left out when no flight crashes.
+std::string describe(const PersonVerdict& verdict);
+
 class PersonGrading {
 public:
     // For a flight through `map`'s timeline (begun in its phase) by a robot at rest at

@@ -200,6 +200,16 @@ TEST_P(ShippedLevel, IsCleanAndPassable) {
                                  ", with " + std::to_string(plan.narrowestFlights) +
                                  " different flights alive there"),
               std::string::npos);
+    // And its grade for a person, last.
+    ASSERT_TRUE(report.person.graded);
+    std::string grade = "; for a person: " + std::string(pilot::gradeName(report.person.grade)) +
+                        " (" + std::to_string(report.person.through) +
+                        " of 100 flights with human timing get through)";
+    if (report.person.tightestColumn >= 0) {
+        grade += ", tightest at column " + std::to_string(report.person.tightestColumn);
+    }
+    ASSERT_GE(lines.front().size(), grade.size());
+    EXPECT_EQ(lines.front().substr(lines.front().size() - grade.size()), grade);
 }
 
 INSTANTIATE_TEST_SUITE_P(LevelCheck, ShippedLevel, testing::Values("level_0", "level_1"));
@@ -642,6 +652,7 @@ TEST(LevelCheck, ALevelClosedByAColumnOfSquaresIsImpassableAtThatColumn) {
     EXPECT_FALSE(report.passable);
     ASSERT_TRUE(report.crashed);
     EXPECT_EQ(report.crashCell.column, 20);
+    EXPECT_FALSE(report.person.graded);  // and no grade for a person
     EXPECT_EQ(linesOf(report),
               (std::vector<std::string>{
                   kLevel + whereIs(content.grid, report.crashCell.row, 20) +
