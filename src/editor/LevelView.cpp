@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "render/Graphics.h"
 #include "world/Wrapping.h"
 
 namespace editor {

@@ -3,12 +3,13 @@
 #include <cstdint>
 
 #include "editor/EditorRules.h"
-#include "render/Graphics.h"
 #include "world/Level.h"
 #include "world/Playfield.h"
 
 // Where the studio shows the level: the round's own picture while it plays, or the edit view,
 // which stands still on whole tiles at any column while the round waits.
+class Graphics;
+
 namespace editor {
 
 // The columns a screen shows whole; PageUp and PageDown move the view by as many.

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "flight/Flight.h"
+#include "render/Graphics.h"
 #include "world/Wrapping.h"
 
 namespace editor {

@@ -1,5 +1,6 @@
 #include "editor/Palette.h"
 
+#include "render/Graphics.h"
 #include "world/Playfield.h"
 #include "world/Sprite.h"
 

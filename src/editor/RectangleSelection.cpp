@@ -1,4 +1,5 @@
 #include "editor/RectangleSelection.h"
+#include "render/Graphics.h"
 
 #include <algorithm>
 

@@ -8,9 +8,11 @@
 
 #include "editor/EditorText.h"
 #include "editor/Palette.h"
+#include "input/MouseAndKeyboard.h"
 #include "readers/LevelFiles.h"
 #include "readers/LevelReader.h"
 #include "readers/Printable.h"
+#include "render/Graphics.h"
 
 namespace {
 
@@ -66,9 +68,9 @@ struct Buttons {
 Buttons heldButtons(const MouseAndKeyboard& keys, bool studio) {
     Buttons held{keys.leftButton, keys.middleButton, keys.rightButton};
     if (studio) {
-        held.left = held.left || keys.pressedButton == SDL_BUTTON_LEFT;
-        held.middle = held.middle || keys.pressedButton == SDL_BUTTON_MIDDLE;
-        held.right = held.right || keys.pressedButton == SDL_BUTTON_RIGHT;
+        held.left = held.left || keys.pressedButton == kLeftButton;
+        held.middle = held.middle || keys.pressedButton == kMiddleButton;
+        held.right = held.right || keys.pressedButton == kRightButton;
     }
     return held;
 }
@@ -77,11 +79,11 @@ Buttons heldButtons(const MouseAndKeyboard& keys, bool studio) {
 // where the pointer then stood.
 bool clickBetweenFrames(const MouseAndKeyboard& keys) {
     switch (keys.pressedButton) {
-        case SDL_BUTTON_LEFT:
+        case kLeftButton:
             return !keys.leftButton;
-        case SDL_BUTTON_MIDDLE:
+        case kMiddleButton:
             return !keys.middleButton;
-        case SDL_BUTTON_RIGHT:
+        case kRightButton:
             return !keys.rightButton;
         default:
             return false;
@@ -122,7 +124,7 @@ editor::Cell TileEditor::cellAt(const Level& level, int32_t x, int32_t y) const 
 }
 
 void TileEditor::act(const MouseAndKeyboard& keys, Level& level, Graphics& graphics,
-                     const std::function<void(Uint32)>& sleep) {
+                     const std::function<void(uint32_t)>& sleep) {
     presses_.update(keys);
     const Buttons held = heldButtons(keys, studio);
     const bool between = studio && clickBetweenFrames(keys);
@@ -446,7 +448,7 @@ void TileEditor::pickUp(Level& level, editor::Cell cell, Graphics& graphics) {
 }
 
 void TileEditor::cycleBrush(const MouseAndKeyboard& keys, Level& level, editor::Cell cell,
-                            Graphics& graphics, const std::function<void(Uint32)>& sleep) {
+                            Graphics& graphics, const std::function<void(uint32_t)>& sleep) {
     sleep(kCycleSleepMs);
     const TileType next =
         editor::cycledBrushType(brush.type, keys.pressed(KEY_COMMA), keys.pressed(KEY_PERIOD));
