@@ -41,6 +41,10 @@ Placement studioPlacement(const LevelView& view, const Level& level);
 // The level's own column under the window's x.
 int32_t ownColumnAt(const Placement& placement, int32_t x, int32_t columns);
 
+// The window's x of the level's own pixel column `ownX` (counted from the left edge of its own
+// column 0), the nearer way round the level of `columns` columns.
+int32_t screenXOfPixel(const Placement& placement, int64_t ownX, int32_t columns);
+
 // The x of the left edge of the own column, the nearer way round the level.
 int32_t screenXOf(const Placement& placement, int32_t ownColumn, int32_t columns);
 

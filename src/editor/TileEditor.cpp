@@ -8,6 +8,7 @@
 
 #include "editor/EditorText.h"
 #include "editor/Palette.h"
+#include "editor/StudioColours.h"
 #include "input/MouseAndKeyboard.h"
 #include "readers/LevelFiles.h"
 #include "readers/LevelReader.h"
@@ -18,8 +19,8 @@ namespace {
 
 // A red cross over the cell that the left button would empty.
 void drawEraseMark(Graphics& graphics, int32_t x, int32_t y) {
-    const Uint32 red = graphics.mapColor(255, 84, 84);
-    const Uint32 dark = graphics.mapColor(20, 18, 43);
+    const Uint32 red = editor::pixelOf(graphics, editor::kErase);
+    const Uint32 dark = editor::pixelOf(graphics, editor::kShade);
     for (int32_t i = 12; i < editor::kCellSize - 12; ++i) {
         graphics.fillBox(x + i - 1, y + i - 1, 4, 4, dark);
         graphics.fillBox(x + editor::kCellSize - 1 - i - 2, y + i - 1, 4, 4, dark);
@@ -527,7 +528,8 @@ void TileEditor::drawPreview(Graphics& graphics) {
     if (studio) {
         // A dark tray under the brush, so that a square or a slope shows against the rock; the
         // brush shows as soon as it is chosen, not at its first step.
-        graphics.fillBox(0, 0, editor::kCellSize, editor::kCellSize, graphics.mapColor(20, 18, 43));
+        graphics.fillBox(0, 0, editor::kCellSize, editor::kCellSize,
+                         editor::pixelOf(graphics, editor::kShade));
         brushPreview.showCurrentFrames();
     }
     // An empty brush paints nothing, so it shows nothing: its tile has no picture of its own
