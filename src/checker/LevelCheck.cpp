@@ -336,8 +336,7 @@ private:
             add(kRobotFile, TextPosition{}, "the robot's box has no area: there is nothing to fly");
             return false;
         }
-        report_.robot.setX(flight::kStartX);
-        report_.robot.setY(flight::kStartY);
+        flight::putAtStart(report_.robot);
         return true;
     }
 

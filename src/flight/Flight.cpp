@@ -4,6 +4,18 @@
 
 namespace flight {
 
+void putAtStart(Entity& robot) {
+    robot.dx = 0;
+    robot.dy = 0;
+    robot.setX(kStartX);
+    robot.setY(kStartY);
+}
+
+Entity robotAtStart(Entity robot) {
+    putAtStart(robot);
+    return robot;
+}
+
 void applyClimbRule(Entity& robot, float& climbAccumulator, bool climbing) {
     if (climbAccumulator >= kClimbThreshold) {
         const auto n = static_cast<int32_t>(climbAccumulator);

@@ -16,6 +16,12 @@ constexpr int32_t kScrollPerFrame = -8;  // the level moves 8 pixels left a play
 constexpr float kClimbStep = 0.2f;       // added to the climb accumulator each playing frame
 constexpr float kClimbThreshold = 1.0f;  // at which the accumulator changes the speed
 
+// Puts the robot where every round begins: its box at (kStartX, kStartY), at rest.
+void putAtStart(Entity& robot);
+
+// A copy of the robot put at its start.
+Entity robotAtStart(Entity robot);
+
 // The climb rule: every sixth playing frame the robot's vertical speed changes by one pixel a
 // frame, upwards while the player climbs and downwards otherwise. The accumulator counts the
 // frames in between in single precision: 0.2, 0.4, 0.6, 0.8, then exactly 1.0.
