@@ -666,8 +666,8 @@ TEST_F(StudioTest, WhileTheRoundPlaysAPaintedTileLandsInLineWithItsNeighbours) {
 TEST_F(StudioTest, TheWayIsProvedAtTheStartAndAgainAfterEveryEditStroke) {
     open();
     std::string out = untilTheVerdict();
-    EXPECT_NE(out.find("\nWay: passable\n"), std::string::npos) << out;
-    EXPECT_EQ(game->studio.way.statusText(), "Way: passable");
+    EXPECT_NE(out.find("\nWay: passable, easy\n"), std::string::npos) << out;
+    EXPECT_EQ(game->studio.way.statusText(), "Way: passable, easy, tightest at column 49");
 
     tap(SDLK_TAB);
     tap(SDLK_HOME);
@@ -683,7 +683,7 @@ TEST_F(StudioTest, TheWayIsProvedAtTheStartAndAgainAfterEveryEditStroke) {
 
     out = withCtrl(SDLK_z);
     out += untilTheVerdict();
-    EXPECT_NE(out.find("\nWay: passable\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("\nWay: passable, easy\n"), std::string::npos) << out;
 
     // A stroke that leaves the verdict as it was writes nothing: a half wall in place of the
     // roof's rock leaves more room.
