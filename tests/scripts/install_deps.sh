@@ -10,7 +10,8 @@
 # real apt-get is kept waiting by a real lock on a folder of its own.
 #
 #   tests/scripts/install_deps.sh
-set -euo pipefail
+set -eEuo pipefail
+trap 'echo "FAIL: the test itself stopped at line $LINENO" >&2' ERR
 project=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d /tmp/zephlark-install-deps.XXXXXX)
 holder=
@@ -240,6 +241,7 @@ apt_dir=$work/apt
 mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" "$apt_dir/sources.list.d"
 touch "$apt_dir/sources.list"
 hold() {  # SECONDS: holds the lock from another process; returns once it is held
+    [ -z "$holder" ] || { kill "$holder" 2>/dev/null || true; wait "$holder" 2>/dev/null || true; }
     rm -f "$apt_dir/held"
     perl -MFcntl -e 'open(my $f, ">>", $ARGV[0]) or die $!;
         my $lock = pack("s s x4 q q i x4", F_WRLCK, 0, 0, 0, 0);
