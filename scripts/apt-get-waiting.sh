@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the scripts that run apt-get. `apt_get ARGS...` runs `apt-get ARGS...` (or the
 # command in the array apt_get_command, such as `sudo apt-get`) and, whenever it fails because another package manager holds one of apt's or
 # dpkg's locks (unattended upgrades often do for minutes after a desktop starts), says so once

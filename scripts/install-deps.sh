@@ -27,7 +27,7 @@ build_depends() {
     sed -n '/^Build-Depends:/,/^[^ ]/p' debian/control | sed '1s/^Build-Depends://; /^[^ ]/d' |
         tr ',' '\n' | sed 's/[[(<].*//; s/|.*//; s/ //g; /^$/d; s/^debhelper-compat$/debhelper/'
 }
-game=(g++ make $(build_depends | grep -vx debhelper))
+mapfile -t game < <(echo g++; echo make; build_depends | grep -vx debhelper)
 # Each purpose's own packages; the lists below add them to what they build on.
 browser=(emscripten nodejs)
 package=(build-essential dpkg-dev debhelper lintian desktop-file-utils appstream)
