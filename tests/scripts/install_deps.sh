@@ -15,7 +15,7 @@ trap 'echo "FAIL: the test itself stopped at line $LINENO" >&2' ERR
 project=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d /tmp/zephlark-install-deps.XXXXXX)
 holder=
-trap '[ -z "$holder" ] || kill "$holder" 2>/dev/null; rm -rf "$work"' EXIT
+trap 'if [ -n "$holder" ]; then kill "$holder" 2>/dev/null || true; fi; rm -rf "$work"' EXIT
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 real_node=$(command -v node) || { echo "FAIL: the test needs Node.js" >&2; exit 1; }
@@ -271,6 +271,8 @@ if [ "$(id -u)" = 0 ]; then
         grep -qx "E: Could not get lock $apt_dir/lists/lock. It is held by process $holder (perl)" <<<"$err" ||
         fail "real apt, lock kept: exit $status, said: $err"
     kill "$holder"
+    wait "$holder" 2>/dev/null || true
+    holder=
 else
     echo "not root: the real apt-get's case left out"
 fi
