@@ -591,18 +591,22 @@ Design designCave(const Cave& author, uint64_t seed, int32_t tightness) {
             b.low = std::min({b.low, floorStart, floorEnd});
             b.high = std::max({b.high, floorStart, floorEnd});
         }
+        design.troubleColumn =
+            ring ? -1 : (floorStart - ceilingStart <= floorEnd - ceilingEnd ? before : after);
         Course course;
         course.ceiling = walk(random, ceilingStart, ceilingEnd, ceilingTarget, ceilingBounds,
                               plan.rest, capLeft, capRight);
         if (course.ceiling.empty()) {
             return design;
         }
+        // The opening keeps the plan's least, except where it widens from the author's own
+        // narrower one.
         for (int32_t i = 0; i <= n; ++i) {
+            const int32_t least = std::min({plan.narrowest, floorStart - ceilingStart + 2 * i,
+                                            floorEnd - ceilingEnd + 2 * (n - i)});
             Bounds& b = floorBounds[static_cast<size_t>(i)];
-            const bool pinned = (i == 0) || (i == n);
-            if (!pinned) {
-                b.low = std::max(b.low, course.ceiling[static_cast<size_t>(i)] + plan.narrowest);
-            }
+            b.low = std::max(b.low, course.ceiling[static_cast<size_t>(i)] + least);
+            b.low = std::min({b.low, floorEnd + (n - i), b.high});  // the end stays in reach
         }
         course.floor = walk(random, floorStart, floorEnd, floorTarget, floorBounds, plan.rest,
                             capLeft, capRight);
@@ -660,6 +664,7 @@ Design designCave(const Cave& author, uint64_t seed, int32_t tightness) {
         }
     }
     design.made = true;
+    design.troubleColumn = -1;
     return design;
 }
 

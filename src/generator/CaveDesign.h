@@ -33,6 +33,9 @@ struct Design {
     Cave cave;
     // When the author's own rock closes the cave, its column; else -1.
     int32_t blockedColumn = -1;
+    // When this seed's shapes don't fit: the author's column beside the stretch they didn't fit
+    // into, the one with the narrower opening (-1 for a whole cave).
+    int32_t troubleColumn = -1;
 };
 
 // Fills every empty column of `author` (a column that holds no tile) with cave that joins the

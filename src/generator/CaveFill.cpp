@@ -23,6 +23,9 @@ int32_t firstTightness(pilot::Grade grade) {
 
 // Designs of one seed are steered until the bracket is this narrow; then the next seed.
 constexpr int32_t kNarrowestBracket = 60;
+// A crash this many columns before an author's column, or in it, is a crash at the author's
+// rock.
+constexpr int32_t kNearTheAuthorsRock = 2;
 // Designs that don't fit together before a seed is given up.
 constexpr int32_t kDesignTries = 64;
 
@@ -67,6 +70,9 @@ void CaveFill::finish(bool filled, int32_t blockedColumn) {
 void CaveFill::nextDesign() {
     for (int32_t attempt = 0; attempt < kDesignTries; ++attempt) {
         const Design design = designCave(author_, designSeed(seed_, round_, attempt), tightness_);
+        if (design.troubleColumn >= 0) {
+            lastCrashColumn_ = design.troubleColumn;
+        }
         if (design.blockedColumn >= 0) {
             finish(false, design.blockedColumn);
             return;
@@ -109,6 +115,19 @@ bool CaveFill::advance(int32_t frames) {
     return done_;
 }
 
+int32_t CaveFill::authorsColumnFrom(int32_t column) const {
+    if (column < 0) {
+        return -1;
+    }
+    for (int32_t k = 0; k <= kNearTheAuthorsRock; ++k) {
+        const int32_t c = (column + k) % kColumns;
+        if (!author_.columnEmpty(c)) {
+            return c;
+        }
+    }
+    return -1;
+}
+
 void CaveFill::judgePlainProof() {
     const pilot::ProofResult& result = proof_->result();
     const bool graded = result.passable && !everyStart_;
@@ -118,15 +137,16 @@ void CaveFill::judgePlainProof() {
         proof_ = std::make_unique<pilot::LevelProof>(physics_, robot_, levelOf(candidate_), true);
         return;
     }
-    if (!result.passable) {
-        lastCrashColumn_ = result.failed.crashColumn;
-        if (tightness_ == 0) {
-            // Even the roomiest design is blocked: the author's rock closes the way.
-            finish(false, lastCrashColumn_);
-            return;
-        }
-    } else if (graded) {
-        lastCrashColumn_ = result.person.tightestColumn;
+    // Where the flights crash, or most of a person's flights: at the author's own rock, the
+    // fill may not be to blame.
+    const int32_t trouble = result.passable ? result.person.tightestColumn : result.failed.crashColumn;
+    const int32_t authors = authorsColumnFrom(trouble);
+    lastCrashColumn_ = authors >= 0 ? authors : trouble;
+    const bool tooHard = !graded || static_cast<int>(result.person.grade) > static_cast<int>(grade_);
+    if (tooHard && authors >= 0 && tightness_ == 0) {
+        // Even the roomiest fill is too hard or blocked at the author's rock.
+        finish(false, authors);
+        return;
     }
     const bool tooEasy = graded && static_cast<int>(result.person.grade) < static_cast<int>(grade_);
     if (tooEasy) {
@@ -144,6 +164,8 @@ void CaveFill::judgePlainProof() {
         looser_ = 0;
         tighter_ = kTightest;
         tightness_ = firstTightness(grade_);
+    } else if (tooHard && authors >= 0) {
+        tightness_ = 0;  // the trouble is at the author's rock: would the roomiest fill do?
     } else if (!result.passable && looser_ == 0) {
         tightness_ = tightness_ / 3;  // blocked: straight down toward the roomiest
     } else {

@@ -51,6 +51,8 @@ private:
     void nextDesign();
     void judgePlainProof();
     void finish(bool filled, int32_t blockedColumn);
+    // The author's column at `column` or just after it; -1 when there is none so near.
+    int32_t authorsColumnFrom(int32_t column) const;
 
     Physics physics_;
     Entity robot_;
