@@ -13,8 +13,10 @@ namespace generator {
 namespace {
 
 constexpr uint32_t kAllRock = (1u << kHalfRows) - 1;
-// The least room above an island and below it, in half rows.
-constexpr int32_t kIslandClearance = 4;
+// The least room above an island and below it, in half rows: three rows in the roomiest cave,
+// two in the tightest.
+constexpr int32_t kRoomiestIslandClearance = 6;
+constexpr int32_t kTightestIslandClearance = 4;
 
 // A straight line from `from` at tightness 0 to `to` at kTightest.
 int32_t lerp(int32_t from, int32_t to, int32_t tightness) {
@@ -261,8 +263,10 @@ Plan planOf(Random& random, int32_t tightness) {
     plan.tightness = tightness;
     plan.narrowest = lerp(7, 4, tightness);
     plan.rest = std::max(0, lerp(3, 0, tightness) + random.between(0, 1));
-    const int32_t swing = lerp(1, 5, tightness);        // how far the way climbs and falls
-    const int32_t roomiest = lerp(12, 6, tightness);    // the opening a stretch may widen to
+    // Each seed has a way of its own: more winding and roomier, or straighter and tighter,
+    // than others at the same tightness.
+    const int32_t swing = std::max(0, lerp(1, 5, tightness) + random.between(-1, 2));
+    const int32_t roomiest = lerp(12, 6, tightness) + random.between(-1, 1);
     int32_t column = 0;
     while (column <= kColumns) {
         const int32_t length = std::max(2, lerp(10, 3, tightness) + random.between(-2, 2));
@@ -350,8 +354,10 @@ public:
                 }
             }
             const uint32_t rock = kAllRock & ~open(wrap(c));
-            if (2 * row - ceilingOf(rock) < kIslandClearance ||
-                floorOf(rock) - 2 * (row + rows) < kIslandClearance) {
+            const int32_t clearance =
+                lerp(kRoomiestIslandClearance, kTightestIslandClearance, plan_.tightness);
+            if (2 * row - ceilingOf(rock) < clearance ||
+                floorOf(rock) - 2 * (row + rows) < clearance) {
                 return false;
             }
         }

@@ -1,5 +1,7 @@
 #include "generator/CaveFill.h"
 
+#include <algorithm>
+
 #include "generator/CaveDesign.h"
 
 namespace generator {
@@ -12,16 +14,18 @@ int32_t firstTightness(pilot::Grade grade) {
         case pilot::Grade::Easy:
             return 150;
         case pilot::Grade::Fair:
-            return 450;
+            return 550;
         case pilot::Grade::Hard:
-            return 700;
+            return 750;
         case pilot::Grade::Expert:
-            return 950;
+            return 920;
     }
     return 0;
 }
 
-// Designs of one seed are steered until the bracket is this narrow; then the next seed.
+// Designs of one seed are steered within this much of the grade's start, until the bracket is
+// this narrow; then the next seed.
+constexpr int32_t kBracket = 250;
 constexpr int32_t kNarrowestBracket = 60;
 // A crash this many columns before an author's column, or in it, is a crash at the author's
 // rock.
@@ -43,10 +47,9 @@ CaveFill::CaveFill(const Physics& physics, const Entity& robot, const Cave& auth
       robot_(pilot::robotShape(robot)),
       author_(author),
       seed_(seed),
-      grade_(grade),
-      tighter_(kTightest),
-      tightness_(firstTightness(grade)) {
+      grade_(grade) {
     outcome_.cave = author;
+    startRound();
     const int32_t closed = closedColumn(author);
     if (closed >= 0) {
         finish(false, closed);
@@ -56,6 +59,12 @@ CaveFill::CaveFill(const Physics& physics, const Entity& robot, const Cave& auth
 }
 
 CaveFill::~CaveFill() = default;
+
+void CaveFill::startRound() {
+    looser_ = std::max(0, firstTightness(grade_) - kBracket);
+    tighter_ = std::min(kTightest, firstTightness(grade_) + kBracket);
+    tightness_ = firstTightness(grade_);
+}
 
 void CaveFill::finish(bool filled, int32_t blockedColumn) {
     outcome_.filled = filled;
@@ -68,32 +77,45 @@ void CaveFill::finish(bool filled, int32_t blockedColumn) {
 }
 
 void CaveFill::nextDesign() {
-    for (int32_t attempt = 0; attempt < kDesignTries; ++attempt) {
-        const Design design = designCave(author_, designSeed(seed_, round_, attempt), tightness_);
-        if (design.troubleColumn >= 0) {
-            lastCrashColumn_ = design.troubleColumn;
+    while (!done_) {
+        bool made = false;
+        for (int32_t attempt = 0; attempt < kDesignTries && !made; ++attempt) {
+            const Design design =
+                designCave(author_, designSeed(seed_, round_, attempt), tightness_);
+            if (design.troubleColumn >= 0) {
+                trouble_ = design.troubleColumn;
+            }
+            if (design.blockedColumn >= 0) {
+                finish(false, design.blockedColumn);
+                return;
+            }
+            if (design.made) {
+                candidate_ = design.cave;
+                made = true;
+            }
         }
-        if (design.blockedColumn >= 0) {
-            finish(false, design.blockedColumn);
-            return;
+        if (!made) {
+            // No design of this seed fits the author's columns at this tightness: a looser one
+            // may; none at all at the roomiest.
+            if (tightness_ == 0) {
+                finish(false, trouble_);
+                return;
+            }
+            tighter_ = tightness_;
+            tightness_ = 0;
+            continue;
         }
-        if (design.made) {
-            candidate_ = design.cave;
+        // A design seen before (tightness moves the shapes in steps) is judged as it was.
+        const auto seen = std::find_if(seen_.begin(), seen_.end(),
+                                       [this](const Seen& s) { return s.cave == candidate_; });
+        if (seen == seen_.end()) {
             everyStart_ = false;
             proof_ = std::make_unique<pilot::LevelProof>(physics_, robot_, levelOf(candidate_),
                                                          false);
             return;
         }
+        judge(seen->verdict);
     }
-    // No design of this seed fits the author's columns at this tightness: a looser one may.
-    if (tightness_ == 0) {
-        finish(false, lastCrashColumn_);
-        return;
-    }
-    tighter_ = tightness_;
-    tightness_ = looser_;
-    looser_ = 0;
-    nextDesign();
 }
 
 bool CaveFill::advance(int32_t frames) {
@@ -111,7 +133,21 @@ bool CaveFill::advance(int32_t frames) {
         finish(true, -1);
         return true;
     }
-    judgePlainProof();
+    Verdict verdict;
+    verdict.passable = result.passable;
+    verdict.grade = result.person.grade;
+    verdict.trouble = result.passable ? result.person.tightestColumn : result.failed.crashColumn;
+    if (!everyStart_ && result.passable && verdict.grade == grade_) {
+        // The grade asked for, from a round's plain start: now every way a round can begin.
+        everyStart_ = true;
+        proof_ = std::make_unique<pilot::LevelProof>(physics_, robot_, levelOf(candidate_), true);
+        return false;
+    }
+    seen_.push_back({candidate_, verdict});
+    judge(verdict);
+    if (!done_) {
+        nextDesign();
+    }
     return done_;
 }
 
@@ -128,50 +164,33 @@ int32_t CaveFill::authorsColumnFrom(int32_t column) const {
     return -1;
 }
 
-void CaveFill::judgePlainProof() {
-    const pilot::ProofResult& result = proof_->result();
-    const bool graded = result.passable && !everyStart_;
-    if (graded && result.person.grade == grade_) {
-        // The grade asked for, from a round's plain start: now every way a round can begin.
-        everyStart_ = true;
-        proof_ = std::make_unique<pilot::LevelProof>(physics_, robot_, levelOf(candidate_), true);
-        return;
-    }
+void CaveFill::judge(const Verdict& verdict) {
     // Where the flights crash, or most of a person's flights: at the author's own rock, the
     // fill may not be to blame.
-    const int32_t trouble = result.passable ? result.person.tightestColumn : result.failed.crashColumn;
-    const int32_t authors = authorsColumnFrom(trouble);
-    lastCrashColumn_ = authors >= 0 ? authors : trouble;
-    const bool tooHard = !graded || static_cast<int>(result.person.grade) > static_cast<int>(grade_);
-    if (tooHard && authors >= 0 && tightness_ == 0) {
-        // Even the roomiest fill is too hard or blocked at the author's rock.
+    const int32_t authors = authorsColumnFrom(verdict.trouble);
+    trouble_ = authors >= 0 ? authors : verdict.trouble;
+    const bool tooEasy =
+        verdict.passable && static_cast<int>(verdict.grade) < static_cast<int>(grade_);
+    if (!tooEasy && authors >= 0 && tightness_ == 0) {
+        // Even the roomiest fill is too hard, or blocked, at the author's rock.
         finish(false, authors);
         return;
     }
-    const bool tooEasy = graded && static_cast<int>(result.person.grade) < static_cast<int>(grade_);
-    if (tooEasy) {
-        looser_ = tightness_;
-    } else {
-        tighter_ = tightness_;
-    }
-    if (outcome_.designsProved >= kMostDesigns) {
-        finish(false, lastCrashColumn_);
+    if (++judged_ >= kMostDesigns) {
+        finish(false, trouble_);
         return;
     }
-    if (tighter_ - looser_ < kNarrowestBracket) {
+    (tooEasy ? looser_ : tighter_) = tightness_;
+    if (!tooEasy && authors >= 0) {
+        tightness_ = 0;  // the trouble is at the author's rock: would the roomiest fill do?
+        looser_ = 0;
+    } else if (tighter_ - looser_ < kNarrowestBracket) {
         // This seed's shapes skip over the grade: the next seed, from the grade's own start.
         ++round_;
-        looser_ = 0;
-        tighter_ = kTightest;
-        tightness_ = firstTightness(grade_);
-    } else if (tooHard && authors >= 0) {
-        tightness_ = 0;  // the trouble is at the author's rock: would the roomiest fill do?
-    } else if (!result.passable && looser_ == 0) {
-        tightness_ = tightness_ / 3;  // blocked: straight down toward the roomiest
+        startRound();
     } else {
         tightness_ = (looser_ + tighter_) / 2;
     }
-    nextDesign();
 }
 
 FillOutcome fillCave(const Physics& physics, const Entity& robot, const Cave& author,

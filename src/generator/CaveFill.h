@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "generator/Cave.h"
 #include "physics/Physics.h"
@@ -31,7 +32,7 @@ struct FillOutcome {
     int32_t designsProved = 0;
 };
 
-// The most designs the generator proves before it gives up.
+// The most designs the generator judges before it gives up.
 constexpr int32_t kMostDesigns = 40;
 
 class CaveFill {
@@ -48,8 +49,20 @@ public:
     const FillOutcome& outcome() const { return outcome_; }
 
 private:
+    // What a design's proof said.
+    struct Verdict {
+        bool passable = false;
+        pilot::Grade grade = pilot::Grade::Expert;
+        int32_t trouble = -1;  // where the flights crashed, or most of a person's
+    };
+    struct Seen {
+        Cave cave;
+        Verdict verdict;
+    };
+
+    void startRound();
     void nextDesign();
-    void judgePlainProof();
+    void judge(const Verdict& verdict);
     void finish(bool filled, int32_t blockedColumn);
     // The author's column at `column` or just after it; -1 when there is none so near.
     int32_t authorsColumnFrom(int32_t column) const;
@@ -59,15 +72,17 @@ private:
     Cave author_;
     uint64_t seed_ = 0;
     pilot::Grade grade_;
-    // The bracket of tightness the grade lies in, as far as the designs proved tell.
+    // The bracket of tightness the grade lies in, as far as the designs judged tell.
     int32_t looser_ = 0;
     int32_t tighter_ = 0;
     int32_t tightness_ = 0;
-    int32_t round_ = 0;  // which seed of the designs
+    int32_t round_ = 0;   // which seed of the designs
+    int32_t judged_ = 0;  // designs judged, proved or seen before
     Cave candidate_;
+    std::vector<Seen> seen_;
     std::unique_ptr<pilot::LevelProof> proof_;
     bool everyStart_ = false;
-    int32_t lastCrashColumn_ = -1;
+    int32_t trouble_ = -1;  // the column the last trouble was at
     FillOutcome outcome_;
     bool done_ = false;
 };

@@ -1,4 +1,5 @@
-// Whole caves from seeds: every one joins at every seam, is proven passable from every way a
+// Whole caves from seeds (a seed of each grade here, more in the end-to-end test and a thousand
+// of each in tools/cave_range): every one joins at every seam, is proven passable from every way a
 // round can begin and graded as asked; the same seed gives the same bytes; the caves differ
 // from seed to seed and use the whole tile set.
 #include <gtest/gtest.h>
@@ -48,7 +49,7 @@ TEST(Generator, EveryCaveIsProvenPassableAndGradedAsAsked) {
     const Entity robot = gameRobot();
     ASSERT_GT(robot.box.w, 0);
     for (const pilot::Grade grade : kGrades) {
-        for (uint64_t seed : {11u, 12u}) {
+        for (uint64_t seed : {11u}) {
             const generator::FillOutcome made = generator::generateCave(kPhysics, robot, seed, grade);
             const std::string what =
                 std::string(pilot::gradeName(grade)) + ", seed " + std::to_string(seed);
