@@ -1,13 +1,19 @@
 // The level checker on the shipped first level: the whole check (the files read with the
-// game's readers, the pilot three times round and once round from each other way a round can
-// begin), the pilot's three loops alone, and the map drawn and written. Run from the project
-// root. The whole check must take well under a few seconds.
+// game's readers, the proof from each of the 48 ways a round can begin, the grade for a person),
+// the pilot's three loops alone, and the map drawn and written; on both shipped levels, the
+// whole proof and the grade for a person alone. Run from the project root. The whole check must
+// take well under a few seconds.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <string>
 
 #include "checker/LevelMap.h"
+#include "pilot/PersonGrade.h"
+#include "pilot/Proof.h"
+#include "pilot/RockTimeline.h"
+#include "pilot/WayMap.h"
 
 namespace {
 
@@ -36,6 +42,50 @@ void BM_PilotThreeLoops(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PilotThreeLoops)->Unit(benchmark::kMillisecond);
+
+const char* const kShipped[] = {"level_0", "level_1"};
+
+// The whole proof as the checker and the studio run it: the way from every start, the way
+// three times round, and the grade.
+void BM_ProveAndGrade(benchmark::State& state) {
+    const char* name = kShipped[state.range(0)];
+    const level_check::Report report = level_check::check(name, kGame);
+    const Entity robot = pilot::robotShape(report.robot);
+    bool graded = true;
+    for (auto _ : state) {
+        const pilot::ProofResult proof = pilot::proveLevel(kGame.physics, robot, *report.level);
+        graded = graded && proof.person.graded;
+    }
+    if (!graded) {
+        state.SkipWithError("not graded");
+    }
+    state.SetLabel(name);
+}
+BENCHMARK(BM_ProveAndGrade)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The grade for a person alone, on the map of the round from the plain start.
+void BM_GradeForAPerson(benchmark::State& state) {
+    const char* name = kShipped[state.range(0)];
+    const level_check::Report report = level_check::check(name, kGame);
+    const Entity robot = pilot::robotShape(report.robot);
+    pilot::RockProbe probe(kGame.physics, robot);
+    pilot::RockTimeline timeline(probe, pilot::levelShapesAtItsStart(*report.level));
+    while (!timeline.advance(pilot::kFramesPerLoop)) {
+    }
+    pilot::WayMap map(timeline);
+    while (!map.advance(pilot::kFramesPerLoop)) {
+    }
+    map.beginIn(0);
+    int32_t through = 0;
+    for (auto _ : state) {
+        pilot::PersonGrading grading(map, robot.box.y);
+        while (!grading.advance(1000)) {
+        }
+        through = grading.verdict().through;
+    }
+    state.SetLabel(std::string(name) + ", " + std::to_string(through) + " of 100");
+}
+BENCHMARK(BM_GradeForAPerson)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_DrawMap(benchmark::State& state) {
     const level_check::Report report = level_check::check("level_0", kGame);

@@ -43,7 +43,7 @@ double timedFrame(Game& game) {
 
 // Frames until the proof under way has given its verdict.
 void untilTheVerdict(Game& game) {
-    while (!game.way.known() || game.way.proving()) {
+    while (!game.studio.way.known() || game.studio.way.proving()) {
         timedFrame(game);
     }
 }
@@ -95,7 +95,7 @@ void BM_LongestFrameDuringAProof(benchmark::State& state, const char* level) {
             }
             runLongest = std::max(runLongest, took);
             ++frames;
-        } while (game->way.proving());
+        } while (game->studio.way.proving());
         verdicts.push_back(millisecondsSince(edit));
         state.SetIterationTime(runLongest / 1000);
         longest = std::max(longest, runLongest);

@@ -4,8 +4,7 @@
 
 int runCheckCommand(const cli::Options& options, std::ostream& out, std::ostream& err) {
     // No window: the level is read and flown exactly as the game would, and reported.
-    const level_check::Setup setup{
-        Physics{playfield::kScreenWidth, playfield::kScreenHeight, playfield::kTileSize},
-        playfield::kLevelRows, playfield::kLevelColumns};
+    const level_check::Setup setup{kPlayfieldPhysics, playfield::kLevelRows,
+                                   playfield::kLevelColumns};
     return level_check::run(options.level, options.map, setup, out, err);
 }

@@ -22,8 +22,7 @@ constexpr int kDebugButton = 7;
 Entity loadRobot(EntityReader& reader, Graphics& graphics) {
     Entity robot = reader.getEntity("robot");
     graphics.registerEntity(&robot, "robot");
-    robot.setX(flight::kStartX);
-    robot.setY(flight::kStartY);
+    flight::putAtStart(robot);
     return robot;
 }
 
@@ -48,32 +47,27 @@ Sprite welcomePicture() {
 
 }  // namespace
 
-Game::Game(std::string name, bool studio)
+Game::Game(std::string name, bool withStudio)
     : levelName(std::move(name)),
-      studio(studio),
       console(std::make_unique<nsClearConsole::ClearConsole>()),
       input(),
       graphics(kScreenWidth, kScreenHeight, kTileSize),
-      physics{kScreenWidth, kScreenHeight, kTileSize},
+      physics(kPlayfieldPhysics),
       drawingSwitchesSet_(switchDebugDrawingOff(graphics)),
       entityReader(),
       robot(loadRobot(entityReader, graphics)),
       paperSprite(registeredSprite(graphics, Sprite(), "paper")),
-      welcomeSprite(
-          registeredSprite(graphics, welcomePicture(), studio ? "welcomeStudio" : "welcomeScreen")),
-      palettePicture(studio ? registeredSprite(graphics, Sprite(), editor::kPalettePicture)
-                            : Sprite()),
+      welcomeSprite(registeredSprite(graphics, welcomePicture(),
+                                     withStudio ? "welcomeStudio" : "welcomeScreen")),
+      palettePicture(withStudio ? registeredSprite(graphics, Sprite(), editor::kPalettePicture)
+                                : Sprite()),
       levelReader(),
       level(filledLevel(levelReader, graphics, levelName)),
-      editor(levelName) {
-    if (studio) {
-        editor.studio = true;
-        editor.paletteSlot = palettePicture.surfaceIndex;
-        editor.levelRead(level);
-        graphics.setCaption(caption(false));
-        way.watch(editor.edits, physics, robot, level);
-    }
-}
+      editor(levelName),
+      studio(withStudio,
+             StudioParts{levelName, input.keyboard, graphics, physics, robot, palettePicture,
+                         levelReader, level, editor, hasCollided, restartGame, showWelcomeScreen,
+                         roundStart, climbAccumulator, pacer, clock}) {}
 
 // The graphics context starts with debug drawing on; the game starts with it and the outlines
 // off, before the scene is read.
@@ -90,40 +84,25 @@ bool Game::runFrame() {
     frameCounter = wrappingAdd(frameCounter, 1);
     consoleCounter();
     scanInput();
-    const bool roundMoves = !studio || studioKeys();
+    const bool roundMoves = studio.takeKeys();
     outlineToggle();
     editor.act(input.keyboard, level, graphics, pauseThenGoOn_);
-    if (studio) {
-        followTheEdits();
-    }
+    studio.followTheEdits();
     if (roundMoves) {
         roundStep();
     }
     debugToggle();
-    if (immediateQuitRequested()) {
-        // In the studio one press asks once, however long the keys are held.
-        if (!studio || (!immediateQuitHeld_ && quitAllowed())) {
-            return false;
-        }
-        immediateQuitHeld_ = true;
-    } else {
-        immediateQuitHeld_ = false;
+    if (studio.quitsAtOnce(immediateQuitRequested())) {
+        return false;
     }
     consoleStatus();
     editor.queueText(input.keyboard, level, graphics, seconds);
-    if (studio) {
-        const int32_t g = graphics.fonts[0].dst.w;
-        const editor_text::At at = editor_text::wayStatus(g);
-        graphics.fonts[1].print(way.statusText().c_str(), at.x, at.y);
-    }
+    studio.queueStatus();
     crashText();
-    if (studio) {
-        updateCaption();
-    }
     draw();
     const Uint32 rest =
         pacer.limited() ? pacer.pauseAfterFrame(clock(), kFrameSleepMs) : kFrameSleepMs;
-    sleep(studio ? proofsTurn(rest) : rest);
+    sleep(studio.proofsTurn(rest, kFrameSleepMs));
     loopCounter = wrappingAdd(loopCounter, 1);
     return true;
 }
@@ -176,7 +155,8 @@ void Game::roundStep() {
     if (hasCollided == 0) {
         // Both terms are whole seconds, so the count steps when the timer passes a second.
         seconds = static_cast<int32_t>(SDL_GetTicks() / 1000) - roundStart;
-        const bool climbing = climbingInput();
+        const bool player = input.keyboard.pressed(KEY_SPACE) || joystickButton(kStartButton);
+        const bool climbing = studio.climbing(player);
         hasCollided += flight::flyOneFrame(physics, robot, level, climbAccumulator, climbing);
     } else if (startPressed()) {
         restartGame = true;
@@ -226,21 +206,8 @@ void Game::draw() {
 }
 
 void Game::restartSequence() {
-    robot.dx = 0;
-    robot.dy = 0;
-    robot.setX(flight::kStartX);
-    robot.setY(flight::kStartY);
-    if (studio) {
-        refillForStudioRound();
-        // The pilot flies a round it was asked to fly after the last one crashed; a round the
-        // player begins is the player's.
-        if (pilotForNextRound_) {
-            autopilot.engage();
-        } else {
-            autopilot.release();
-        }
-        pilotForNextRound_ = false;
-    } else {
+    flight::putAtStart(robot);
+    if (!studio.beginRound()) {
         // Reads the level file again, which drops every edit not saved and puts each tile back
         // where it starts; the edits of the last round can no longer be undone.
         levelReader.populateLevel(levelName, level, tileImagesFrom(graphics));
@@ -290,27 +257,12 @@ void Game::drawWelcomeFrame() {
 
 void Game::drawGameFrame() {
     graphics.flush(0, 0, kScreenWidth, kScreenHeight, graphics.spriteSurfaces[0]);
-    if (editor.view.shown) {
-        // The cave on whole tiles from the view's column, and the robot where it waits in it.
-        const editor::Placement view = editor::studioPlacement(editor.view, level);
-        editor::drawLevel(graphics, level, view);
-        // A round yet to begin has no robot to show: it starts afresh.
-        if (!restartGame) {
-            graphics.blitShifted(
-                &robot,
-                editor::shiftBetween(editor::roundPlacement(level), view, level.getColumns()), 0);
-        }
-    } else {
-        if (!studio) {
-            editor.outlineCellUnderMouse(input.keyboard, level, graphics);
-        }
+    if (!studio.drawView()) {
+        editor.outlineCellUnderMouse(input.keyboard, level, graphics);
         graphics.blitLevel(&level);
         graphics.blit(&robot);
     }
-    if (studio) {
-        way.draw(graphics, editor::studioPlacement(editor.view, level), level);
-    }
-    editor.drawStudioMarks(level, graphics);
+    studio.drawMarks();
     graphics.blitText();
     editor.drawPreview(graphics);
     graphics.flip();
@@ -322,130 +274,4 @@ bool Game::joystickButton(int button) const {
 
 bool Game::startPressed() const {
     return input.keyboard.pressed(KEY_RETURN) || joystickButton(kStartButton);
-}
-
-bool Game::studioKeys() {
-    presses_.update(input.keyboard);
-    // Escape and the window's close button.
-    if (input.keyboard.quit && !quitAllowed()) {
-        input.keyboard.quit = false;
-    }
-    if (page_requests::takeReadLevelFile()) {
-        editor.revert(level, graphics);
-    }
-    if (presses_.pressed(KEY_W)) {
-        way.shown = !way.shown;
-    }
-    if (presses_.pressed(KEY_A)) {
-        // During a countdown the press waits in the queue and comes in the round's first frames.
-        if (hasCollided != 0 || restartGame) {
-            pilotForNextRound_ = true;
-        } else {
-            autopilot.engage();
-        }
-    }
-    if (presses_.pressed(KEY_TAB)) {
-        if (editor.view.shown) {
-            resumeRound();
-        } else {
-            showEditView();
-        }
-    } else if (editor.view.shown && presses_.pressed(KEY_RETURN)) {
-        // Test from here: a new round, from the view's first column.
-        startColumn = editor.view.column;
-        editor.view.shown = false;
-        restartGame = true;
-        return false;
-    }
-    return !editor.view.shown;
-}
-
-bool Game::quitAllowed() {
-    if (quitGuard.allows(editor.unsaved(level, true), editor.edits)) {
-        return true;
-    }
-    editor.say(QuitGuard::kWarning, true);
-    return false;
-}
-
-void Game::showEditView() {
-    // Over the welcome picture too: it goes for good, and the round waits behind the view.
-    showWelcomeScreen = false;
-    editor.view.shown = true;
-    // The view stands on the column that shows most at the left edge, or where the round yet
-    // to begin will start.
-    const bool mostlyGone = 2 * level.scrollX <= -kTileSize;
-    editor.view.column = restartGame ? editor::movedColumn(startColumn, 0, level.getColumns())
-                                     : editor::movedColumn(level.firstColumn, mostlyGone ? 1 : 0,
-                                                           level.getColumns());
-    pausedAt_ = SDL_GetTicks();
-}
-
-void Game::resumeRound() {
-    editor.view.shown = false;
-    // The round's clock stood still while the view was up.
-    roundStart =
-        wrappingAdd(roundStart, static_cast<int32_t>(SDL_GetTicks() / 1000 - pausedAt_ / 1000));
-}
-
-void Game::refillForStudioRound() {
-    const int32_t first = editor::movedColumn(startColumn, 0, level.getColumns());
-    levelReader.fillLevel(levelFileText(level, first), level, tileImagesFrom(graphics));
-    level.firstColumn = first;
-    level.scrollX = 0;
-}
-
-void Game::updateCaption() {
-    const bool unsaved = editor.unsaved(level);
-    if (unsaved != captionUnsaved_) {
-        captionUnsaved_ = unsaved;
-        graphics.setCaption(caption(unsaved));
-    }
-}
-
-std::string Game::caption(bool unsaved) const {
-    return "Zephlark! - " + levelName + (unsaved ? " *" : "");
-}
-
-void Game::followTheEdits() {
-    way.watch(editor.edits, physics, robot, level);
-    way.takeNews(std::cout);
-    // An edit may have changed the cave ahead of the pilot: it looks for its way again.
-    if (editor.edits != editsFlown_) {
-        editsFlown_ = editor.edits;
-        if (autopilot.engaged()) {
-            autopilot.engage();
-        }
-    }
-}
-
-bool Game::climbingInput() {
-    const bool player = input.keyboard.pressed(KEY_SPACE) || joystickButton(kStartButton);
-    if (!autopilot.engaged()) {
-        return player;
-    }
-    if (player) {
-        // Space takes the controls back.
-        autopilot.release();
-        return true;
-    }
-    return autopilot.climbing(physics, robot, level, climbAccumulator);
-}
-
-Uint32 Game::proofsTurn(Uint32 pauseMs) {
-    if (!way.proving()) {
-        return pauseMs;
-    }
-    // What the pace leaves beyond the frame's own sleep, or a slice of 2 ms when there is no
-    // pace: the frame is then that much longer.
-    const Uint32 budget =
-        pacer.limited() ? (pauseMs > kFrameSleepMs ? pauseMs - kFrameSleepMs : 0) : kProofSliceMs;
-    if (budget == 0) {
-        return pauseMs;
-    }
-    const uint32_t before = clock();
-    way.work(budget);
-    const uint32_t spent = clock() - before;
-    return pacer.limited() ? (pauseMs > spent + kFrameSleepMs ? pauseMs - spent : kFrameSleepMs)
-                           : pauseMs;
 }

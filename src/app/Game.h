@@ -7,14 +7,11 @@
 
 #include "app/Console.h"
 #include "app/FramePacer.h"
-#include "app/QuitGuard.h"
-#include "editor/LiveWay.h"
+#include "app/Studio.h"
 #include "editor/TileEditor.h"
 #include "flight/Flight.h"
 #include "input/EventHandler.h"
-#include "input/KeyPresses.h"
 #include "physics/Physics.h"
-#include "pilot/Autopilot.h"
 #include "readers/EntityReader.h"
 #include "readers/LevelReader.h"
 #include "render/Graphics.h"
@@ -35,9 +32,6 @@ public:
     static constexpr int32_t kLevelRows = playfield::kLevelRows;
     static constexpr int32_t kLevelColumns = playfield::kLevelColumns;
     static constexpr uint32_t kCountdownStepMs = 1000;
-    // Where the studio's proof has no thread of its own and no pace leaves it time, it flies for
-    // this long after each frame.
-    static constexpr uint32_t kProofSliceMs = 2;
 
     // Every pause of the game goes through here: the frame's sleep, the toggles' and the
     // countdown's. Tests put a recorder in its place to run without waiting.
@@ -51,9 +45,6 @@ public:
     std::function<uint32_t()> clock = FramePacer::steadyMilliseconds;
 
     std::string levelName;  // the level played, read from data/levels/<levelName>.lvl
-    // The level studio (--edit): Tab's edit view, edits kept across rounds, the unsaved mark
-    // in the caption and a quit that asks first while edits are unsaved.
-    const bool studio;
 
     // Clears the terminal before each status block; built before everything else and kept to
     // the end, like the console itself.
@@ -84,12 +75,10 @@ public:
     int32_t seconds = 0;            // whole seconds of the round so far
     int32_t roundStart = 0;         // the timer's whole seconds when the round began
     bool restartGame = true;        // a new round begins at the end of the next game frame
-    int32_t startColumn = 0;        // the studio's rounds begin with this column of the level
-    QuitGuard quitGuard;
-    // The studio's live proof of the level and the way it found (W shows it), and the pilot that
-    // flies the round when A hands it the controls.
-    editor::LiveWay way;
-    pilot::Autopilot autopilot;
+    // The level studio (--edit): Tab's edit view, edits kept across rounds, the live proof,
+    // the pilot, the unsaved mark in the caption and a quit that asks first while edits are
+    // unsaved. Built last: it opens the level the game has read.
+    Studio studio;
 
     // Plays data/levels/<levelName>.lvl; every round reads it again. As the studio, it reads
     // the file once and every round plays the level as edited.
@@ -133,32 +122,4 @@ private:
     void drawGameFrame();
     bool joystickButton(int button) const;
     bool startPressed() const;
-
-    // The studio's part of a frame, after the scan: a quit refused while edits are unsaved,
-    // Tab, Enter in the edit view, and the page's requests. Returns false when the round must
-    // not move in this frame.
-    bool studioKeys();
-    // Whether a quit asked for now may go ahead; if not, says why.
-    bool quitAllowed();
-    void showEditView();
-    void resumeRound();
-    // The level as edited, put back at its start for a new round from startColumn.
-    void refillForStudioRound();
-    void updateCaption();
-    // The studio's live proof after this frame's editing: a new proof after an edit, the
-    // verdict when it comes, and where the pilot flies, a new way after an edit.
-    void followTheEdits();
-    // The input of the round's frame: the player's, or the pilot's while it has the controls.
-    bool climbingInput();
-    // The proof's share of the frame's pause where it has no thread of its own: what is left of
-    // `pauseMs` for the sleep.
-    Uint32 proofsTurn(Uint32 pauseMs);
-    std::string caption(bool unsaved) const;
-
-    KeyPresses presses_;
-    Uint32 pausedAt_ = 0;             // when the edit view stopped the round's clock
-    bool immediateQuitHeld_ = false;  // Alt with F4 or joystick button 6 still held
-    bool captionUnsaved_ = false;     // what the caption shows
-    bool pilotForNextRound_ = false;  // A pressed after a crash: the pilot flies the next round
-    uint64_t editsFlown_ = 0;         // the editor's count of edits the pilot's way knows of
 };

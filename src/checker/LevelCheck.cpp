@@ -336,8 +336,7 @@ private:
             add(kRobotFile, TextPosition{}, "the robot's box has no area: there is nothing to fly");
             return false;
         }
-        report_.robot.setX(flight::kStartX);
-        report_.robot.setY(flight::kStartY);
+        flight::putAtStart(report_.robot);
         return true;
     }
 
@@ -434,7 +433,9 @@ private:
                                                             std::to_string(startCount) +
                                                             " ways a round can begin"
                                                       : "";
-            report_.verdict.message = "passable: flown three times round" + others + narrowest;
+            report_.person = proof.person;
+            report_.verdict.message =
+                "passable: flown three times round" + others + narrowest + (proof.person.graded ? "; for a person: " + pilot::describe(proof.person) : "");
             return;
         }
         std::string message = "impassable: every flight has crashed by frame " +

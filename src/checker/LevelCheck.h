@@ -12,6 +12,7 @@
 
 #include "checker/Picture.h"
 #include "physics/Physics.h"
+#include "pilot/PersonGrade.h"
 #include "pilot/Pilot.h"
 #include "world/Entity.h"
 #include "world/Level.h"
@@ -61,6 +62,8 @@ struct Report {
     Problem verdict;  // the pilot's "passable: ..." or "impassable: ..." line, when flown
     // The flight from a round's plain start, three times round: the way drawn on the map.
     pilot::Flightplan flight;
+    // A passable level's grade for a person: the map colours the way by it.
+    pilot::PersonVerdict person;
     bool crashed = false;  // the level is impassable and the pilot knows where
     Cell crashCell;
     // What the map draws: the level as the game reads it, the robot at its start, and the

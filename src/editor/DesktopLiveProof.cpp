@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "editor/LiveProof.h"
+#include "flight/Flight.h"
 #include "pilot/Proof.h"
 
 namespace editor {
@@ -90,7 +91,7 @@ LiveProof::~LiveProof() {
 }
 
 void LiveProof::prove(const Physics& physics, const Entity& robot, const Level& level) {
-    const Entity start = robotAtStart(robot);
+    const Entity start = flight::robotAtStart(robot);
     auto proof = std::make_unique<pilot::LevelProof>(physics, start, level);
     Entity flier = pilot::robotShape(start);
     {

@@ -46,7 +46,4 @@ private:
     std::unique_ptr<State> state_;
 };
 
-// The robot as every round begins: at its start, at rest.
-Entity robotAtStart(const Entity& robot);
-
 }  // namespace editor

@@ -514,6 +514,9 @@ void TileEditor::queueStudioText(const Level& level, Graphics& graphics) const {
 
 void TileEditor::outlineCellUnderMouse(const MouseAndKeyboard& keys, const Level& level,
                                        Graphics& graphics) const {
+    if (studio) {
+        return;  // the studio marks the cell its own way, after the level
+    }
     const editor::Cell cell = cellUnder(keys, level);
     graphics.outlineCell(cell.row, cell.column);
 }

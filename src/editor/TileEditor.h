@@ -110,7 +110,8 @@ public:
     // standard output when `onConsole` is set.
     void say(const std::string& text, bool onConsole);
 
-    // Drawn before the level, so that rock covers it where it is opaque.
+    // Drawn before the level, so that rock covers it where it is opaque; not in the studio,
+    // whose marks outline the cell after the level.
     void outlineCellUnderMouse(const MouseAndKeyboard& keys, const Level& level,
                                Graphics& graphics) const;
 

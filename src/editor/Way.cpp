@@ -25,7 +25,7 @@ Way wayOf(const pilot::ProofResult& result, const Entity& robot) {
     Entity flier = robot;
     flier.blocks.clear();
     float climbAccumulator = 0.0f;
-    const Physics screen{playfield::kScreenWidth, playfield::kScreenHeight, playfield::kTileSize};
+    const Physics& screen = kPlayfieldPhysics;
     way.startX = robot.box.x + robot.box.w / 2;
     const size_t frames = std::min<size_t>(flight.climbing.size(), pilot::kFramesPerLoop);
     way.centreY.reserve(frames);
@@ -35,15 +35,6 @@ Way wayOf(const pilot::ProofResult& result, const Entity& robot) {
         way.centreY.push_back(flier.box.y + flier.box.h / 2);
     }
     return way;
-}
-
-Entity robotAtStart(const Entity& robot) {
-    Entity start = robot;
-    start.dx = 0;
-    start.dy = 0;
-    start.setX(flight::kStartX);
-    start.setY(flight::kStartY);
-    return start;
 }
 
 std::string verdictText(const Way& way) {

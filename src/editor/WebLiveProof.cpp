@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "editor/LiveProof.h"
+#include "flight/Flight.h"
 #include "pilot/Proof.h"
 
 namespace editor {
@@ -27,7 +28,7 @@ LiveProof::LiveProof() : state_(std::make_unique<State>()) {}
 LiveProof::~LiveProof() = default;
 
 void LiveProof::prove(const Physics& physics, const Entity& robot, const Level& level) {
-    const Entity start = robotAtStart(robot);
+    const Entity start = flight::robotAtStart(robot);
     state_->proof = std::make_unique<pilot::LevelProof>(physics, start, level);
     state_->robot = pilot::robotShape(start);
     state_->answered = false;

@@ -4,6 +4,18 @@
 
 namespace flight {
 
+void putAtStart(Entity& robot) {
+    robot.dx = 0;
+    robot.dy = 0;
+    robot.setX(kStartX);
+    robot.setY(kStartY);
+}
+
+Entity robotAtStart(Entity robot) {
+    putAtStart(robot);
+    return robot;
+}
+
 void applyClimbRule(Entity& robot, float& climbAccumulator, bool climbing) {
     if (climbAccumulator >= kClimbThreshold) {
         const auto n = static_cast<int32_t>(climbAccumulator);
@@ -25,6 +37,27 @@ int32_t moveAndCollide(const Physics& physics, Entity& robot, const Level& level
     robot.translate(robot.dx, robot.dy);
     takeCellOfCentre(physics, robot);
     return physics.collide(robot, level);
+}
+
+Cell cellThatStops(const Physics& physics, Entity robot, const Level& level) {
+    robot.translate(robot.dx, robot.dy);
+    if (physics.tileSize == 0) {
+        return {};
+    }
+    takeCellOfCentre(physics, robot);
+    const int32_t startX = robot.box.x;
+    const int32_t startY = robot.box.y;
+    for (const int32_t c : {robot.column, robot.column - 1, robot.column + 1}) {
+        if (!level.contains(robot.row, c)) {
+            continue;
+        }
+        physics.collide(robot,
+                        level.grid[static_cast<size_t>(robot.row)][static_cast<size_t>(c)]);
+        if (robot.box.x != startX || robot.box.y != startY) {
+            return {robot.row, c};
+        }
+    }
+    return {};
 }
 
 void steer(const Physics& physics, Entity& robot, float& climbAccumulator, bool climbing) {

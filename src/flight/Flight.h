@@ -16,6 +16,12 @@ constexpr int32_t kScrollPerFrame = -8;  // the level moves 8 pixels left a play
 constexpr float kClimbStep = 0.2f;       // added to the climb accumulator each playing frame
 constexpr float kClimbThreshold = 1.0f;  // at which the accumulator changes the speed
 
+// Puts the robot where every round begins: its box at (kStartX, kStartY), at rest.
+void putAtStart(Entity& robot);
+
+// A copy of the robot put at its start.
+Entity robotAtStart(Entity robot);
+
 // The climb rule: every sixth playing frame the robot's vertical speed changes by one pixel a
 // frame, upwards while the player climbs and downwards otherwise. The accumulator counts the
 // frames in between in single precision: 0.2, 0.4, 0.6, 0.8, then exactly 1.0.
@@ -29,6 +35,15 @@ int32_t flyOneFrame(const Physics& physics, Entity& robot, Level& level, float& 
 
 // Gives the robot the level cell of its box's centre, the cell its collision tests.
 void takeCellOfCentre(const Physics& physics, Entity& robot);
+
+// The level cell whose rock stops the robot's move in this frame's collision, by the grid's
+// row and column; -1, -1 when the move ends clear. The cells are tried in the order the
+// collision tries them (the centre's own, then left, then right).
+struct Cell {
+    int32_t row = -1;
+    int32_t column = -1;
+};
+Cell cellThatStops(const Physics& physics, Entity robot, const Level& level);
 
 // The frame in its two halves, on either side of the level's scroll, for callers that fly
 // several robots through one level.

@@ -4,6 +4,7 @@
 
 #include "world/Entity.h"
 #include "world/Level.h"
+#include "world/Playfield.h"
 #include "world/Rect.h"
 #include "world/Tile.h"
 
@@ -39,3 +40,8 @@ struct Physics {
     // Empty and curve tiles are never solid.
     void collide(Entity& entity, const Tile& tile) const;
 };
+
+// The playfield's collision context: the window's area and the tile side of Playfield.h, which
+// the game, the pilot's ways and the level checker fly in.
+inline constexpr Physics kPlayfieldPhysics{playfield::kScreenWidth, playfield::kScreenHeight,
+                                           playfield::kTileSize};

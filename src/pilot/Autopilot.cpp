@@ -76,23 +76,38 @@ void Autopilot::mapFrom(const Physics& physics, const Entity& robot, const Level
                         float climbAccumulator) {
     const uint64_t mark = levelMark(level);
     const Entity shape = robotShape(robot);
-    std::shared_ptr<RockProbe> probe;
-    std::shared_ptr<const RockCycle> rockCycle;
-    std::shared_ptr<WayCycle> wayCycle;
+    const Scroll here{level.firstColumn, level.scrollX};
     // The same level flown by the same robot repeats the same stretch: share it.
-    if (map_ != nullptr && mark == levelMark_ && map_->probe->robot().box.w == shape.box.w &&
-        map_->probe->robot().box.h == shape.box.h &&
-        map_->probe->robot().box.x == shape.box.x &&
-        map_->probe->physics().screenHeight == physics.screenHeight &&
-        map_->probe->physics().screenWidth == physics.screenWidth &&
-        map_->probe->physics().tileSize == physics.tileSize) {
-        probe = map_->probe;
-        rockCycle = map_->timeline.cycle();
-        wayCycle = map_->ways->cycle();
-    } else {
-        probe = std::make_shared<RockProbe>(physics, shape);
+    const bool sameLevel =
+        !maps_.empty() && mark == levelMark_ && maps_[0]->probe->robot().box.w == shape.box.w &&
+        maps_[0]->probe->robot().box.h == shape.box.h &&
+        maps_[0]->probe->robot().box.x == shape.box.x &&
+        maps_[0]->probe->physics().screenHeight == physics.screenHeight &&
+        maps_[0]->probe->physics().screenWidth == physics.screenWidth &&
+        maps_[0]->probe->physics().tileSize == physics.tileSize;
+    if (!sameLevel) {
+        maps_.clear();
     }
-    map_ = std::make_unique<Map>(probe, levelShapes(level), rockCycle, wayCycle);
+    map_ = nullptr;
+    for (const auto& made : maps_) {
+        if (made->timeline.scroll(0) == here) {
+            map_ = made.get();  // taken over where a map of it began before
+        }
+    }
+    if (map_ == nullptr) {
+        std::shared_ptr<RockProbe> probe;
+        std::shared_ptr<const RockCycle> rockCycle;
+        std::shared_ptr<WayCycle> wayCycle;
+        if (maps_.empty()) {
+            probe = std::make_shared<RockProbe>(physics, shape);
+        } else {
+            probe = maps_[0]->probe;
+            rockCycle = maps_[0]->timeline.cycle();
+            wayCycle = maps_[0]->ways->cycle();
+        }
+        maps_.push_back(std::make_unique<Map>(probe, levelShapes(level), rockCycle, wayCycle));
+        map_ = maps_.back().get();
+    }
     map_->ways->beginIn(map_->probe->rules().phaseOf(climbAccumulator));
     frame_ = 0;
     levelMark_ = mark;

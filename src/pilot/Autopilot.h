@@ -58,7 +58,10 @@ private:
                        float climbAccumulator);
 
     bool engaged_ = false;
-    std::unique_ptr<Map> map_;
+    // The maps made of the level as it stands, one for each scroll a flight was taken over at;
+    // `map_` is the one flown by.
+    std::vector<std::unique_ptr<Map>> maps_;
+    Map* map_ = nullptr;
     int64_t frame_ = 0;  // of the map's timeline, the frame to fly next
     uint64_t levelMark_ = 0;
     bool held_ = false;  // the input given last

@@ -1,6 +1,7 @@
 #include "pilot/PersonGrade.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -94,7 +95,7 @@ struct PersonGrading::Work {
     // in at each counting frame with a way on.
     std::vector<std::vector<int32_t>> states;
     int32_t startState = -1;  // where the robot is at the first counting frame, -1 if crashed
-    int32_t startCrash = -1;  // the frame it crashed in before that
+    int32_t startCrash = -1;  // the column whose rock it met before that, -1 if none
 
     int32_t step = 0;
     // The share of the flights in each state and hands, at this counting frame and the next.
@@ -117,6 +118,7 @@ struct PersonGrading::Work {
     struct Flown {
         int32_t state = -1;    // at the stretch's end, with a way on; -1 when not
         int32_t crashed = -1;  // the frame of the crash, when it crashed in the stretch
+        int32_t rock = -1;     // and the level's own column whose rock it met
         int32_t y = 0;         // where it is at the stretch's end otherwise
         int32_t dy = 0;
     };
@@ -130,6 +132,7 @@ struct PersonGrading::Work {
             const int32_t m = moveY - rules.lowestMove();
             if (m < 0 || m >= rules.moves() || !bits::test(timeline.clearMoves(t), m)) {
                 flown.crashed = t;
+                flown.rock = timeline.rockColumn(t, moveY);
                 return flown;
             }
             const FlierRules::After after =
@@ -158,7 +161,7 @@ struct PersonGrading::Work {
             const int32_t moveY = y + dy;
             const int32_t m = moveY - rules.lowestMove();
             if (m < 0 || m >= rules.moves() || !bits::test(timeline.clearMoves(t), m)) {
-                column = timeline.column(t);
+                column = timeline.rockColumn(t, moveY);
                 break;
             }
             const FlierRules::After after = rules.afterMove(moveY, dy, map.phaseOf(t), down);
@@ -169,6 +172,45 @@ struct PersonGrading::Work {
         return column;
     }
 };
+
+std::string describe(const PersonVerdict& verdict) {
+    std::string text = std::string(gradeName(verdict.grade)) + " (" +
+                       std::to_string(verdict.through) + " of " +
+                       std::to_string(kPersonFlights) +
+                       " flights with human timing get through)";
+    if (verdict.tightestColumn >= 0) {
+        text += ", tightest at column " + std::to_string(verdict.tightestColumn);
+    }
+    return text;
+}
+
+WayShade wayShade(int32_t alivePerMille) {
+    // The grade's thresholds, in flights of a thousand, and the colour at each.
+    struct Stop {
+        int32_t alive;
+        WayShade shade;
+    };
+    static constexpr Stop kStops[] = {{kHardFrom * 10, {235, 60, 50}},
+                                      {kFairFrom * 10, {255, 185, 40}},
+                                      {kEasyFrom * 10, {80, 225, 110}}};
+    if (alivePerMille <= kStops[0].alive) {
+        return kStops[0].shade;
+    }
+    for (size_t i = 1; i < std::size(kStops); ++i) {
+        const Stop& low = kStops[i - 1];
+        const Stop& high = kStops[i];
+        if (alivePerMille < high.alive) {
+            const int32_t span = high.alive - low.alive;
+            const int32_t part = alivePerMille - low.alive;
+            auto mix = [&](uint8_t a, uint8_t b) {
+                return static_cast<uint8_t>((a * (span - part) + b * part) / span);
+            };
+            return {mix(low.shade.r, high.shade.r), mix(low.shade.g, high.shade.g),
+                    mix(low.shade.b, high.shade.b)};
+        }
+    }
+    return kStops[std::size(kStops) - 1].shade;
+}
 
 PersonGrading::PersonGrading(const WayMap& map, int32_t startY) : map_(map), startY_(startY) {}
 
@@ -181,6 +223,7 @@ void PersonGrading::begin() {
     w.lost.assign(static_cast<size_t>(columns), 0);
     w.arrived.assign(static_cast<size_t>(columns), 0);
     verdict_.lostPerMille.assign(static_cast<size_t>(columns), 0);
+    verdict_.alivePerMille.assign(static_cast<size_t>(columns), 0);
     for (int32_t t = 0; t < w.round; ++t) {
         if (rules.decides(map_.phaseOf(t))) {
             w.counting.push_back(t);
@@ -191,7 +234,7 @@ void PersonGrading::begin() {
     }
     const Work::Flown first = w.fly(0, w.counting.front(), startY_, 0, false);
     w.startState = first.state;
-    w.startCrash = first.crashed;
+    w.startCrash = first.crashed >= 0 ? first.rock : -1;
     if (first.state < 0) {
         return;
     }
@@ -253,7 +296,7 @@ void PersonGrading::forwardStep() {
     auto lose = [&](const Work::Flown& flown, bool down, uint64_t mass) {
         int32_t column = -1;
         if (flown.crashed >= 0) {
-            column = timeline.column(flown.crashed);
+            column = flown.rock;
         } else {
             column = w.doomedColumn(to, flown.y, flown.dy, down);
         }
@@ -345,6 +388,7 @@ void PersonGrading::finish() {
             most = w.lost[c];
             verdict_.tightestColumn = static_cast<int32_t>(c);
         }
+        verdict_.alivePerMille[c] = static_cast<int32_t>(w.arrived[c] * 1000 / kCertain);
         if (w.lost[c] > 0) {
             const uint64_t arrived = std::max(w.arrived[c], w.lost[c]);
             verdict_.lostPerMille[c] = static_cast<int32_t>(w.lost[c] * 1000 / arrived);
@@ -364,7 +408,7 @@ bool PersonGrading::advance(int32_t steps) {
                 verdict_.through = 0;
                 verdict_.grade = Grade::Expert;
                 if (work_->startCrash >= 0) {
-                    verdict_.tightestColumn = map_.timeline().column(work_->startCrash);
+                    verdict_.tightestColumn = work_->startCrash;
                 }
                 verdict_.graded = true;
                 done_ = true;

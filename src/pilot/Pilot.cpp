@@ -86,35 +86,6 @@ Node nodeOf(const Entity& robot, int32_t parent, bool climbing) {
     return Node{robot.box.x, robot.box.y, robot.dx, robot.dy, parent, {-1, -1}, climbing};
 }
 
-struct Cell {
-    int32_t row = -1;
-    int32_t column = -1;  // -1 when nothing stopped the robot
-};
-
-// The cell whose rock moves the robot in this frame's collision: the tests run in the order
-// the collision runs them (its own cell, then left, then right), and the first that moves
-// the box is the one it met. Gives the cell of the level's grid.
-Cell cellThatStops(const Physics& physics, Entity robot, const Level& level) {
-    robot.translate(robot.dx, robot.dy);
-    if (physics.tileSize == 0) {
-        return {};
-    }
-    const int32_t row = (robot.box.y + robot.box.h / 2) / physics.tileSize;
-    const int32_t column = (robot.box.x + robot.box.w / 2) / physics.tileSize;
-    const int32_t startX = robot.box.x;
-    const int32_t startY = robot.box.y;
-    for (const int32_t c : {column, column - 1, column + 1}) {
-        if (!level.contains(row, c)) {
-            continue;
-        }
-        physics.collide(robot, level.grid[static_cast<size_t>(row)][static_cast<size_t>(c)]);
-        if (robot.box.x != startX || robot.box.y != startY) {
-            return {row, c};
-        }
-    }
-    return {};
-}
-
 // Which flights go on to the last frame flown, marked from the end back to the start, and what
 // each frame saw of them.
 void traceTheWay(const std::vector<std::vector<Node>>& layers, const std::vector<int32_t>& levelXs,
@@ -236,7 +207,7 @@ bool PassageSearch::State::flyFrame() {
         int32_t mostStops = 0;
         for (const Node& n : before) {
             place(flier, n);
-            const Cell cell = cellThatStops(physics, flier, level);
+            const flight::Cell cell = flight::cellThatStops(physics, flier, level);
             if (cell.column < 0) {
                 continue;
             }

@@ -246,7 +246,7 @@ void LevelProof::findTheCrash(int32_t frames) {
                 w.crashLevel = std::make_unique<Level>(original_);
                 w.crashSearch = std::make_unique<PassageSearch>(
                     physics_, robot_, *w.crashLevel, w.reachFrame + 1, result_.failedStart,
-                    Detail::Verdict);
+                    result_.failedAtPlainStart ? Detail::Way : Detail::Verdict);
                 return;
             }
             map.steps().statesReachedFrom(w.reached.data(), w.reach.data(),
@@ -259,6 +259,9 @@ void LevelProof::findTheCrash(int32_t frames) {
     }
     if (w.crashSearch->advance(frames)) {
         result_.failed = w.crashSearch->plan();
+        if (result_.failedAtPlainStart) {
+            result_.flight = result_.failed;  // the flights from the plain start, to their end
+        }
         done_ = true;
     }
 }

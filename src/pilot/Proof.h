@@ -38,7 +38,8 @@ constexpr int32_t kProofLoops = 3;
 struct ProofResult {
     bool passable = false;
     // The way from a round's plain start, kProofLoops times round: the pilot's flight, and at
-    // each frame every height from which a way goes on.
+    // each frame every height from which a way goes on. When no way goes on from the plain
+    // start: every flight from it, followed to the last crash.
     Flightplan flight;
     // When the level can't be flown: every flight from the first start without a way on (the
     // plain one, or `failedStart`), followed until the last of them crashed, and whether it was

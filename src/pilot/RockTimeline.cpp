@@ -61,10 +61,11 @@ int32_t RockProbe::columnUnderRobot(const Level& level) const {
     return level.ownColumn(robotColumn_);
 }
 
-void RockProbe::clearMoves(const Level& level, uint64_t* clear) {
+void RockProbe::clearMoves(const Level& level, uint64_t* clear, int32_t* rows) {
     std::fill(clear, clear + moveWords_, uint64_t{0});
     std::vector<int32_t> key;
-    for (const Band& band : bands_) {
+    for (size_t b = 0; b < bands_.size(); ++b) {
+        const Band& band = bands_[b];
         // What the collision reads of the level for this row: the three cells around the
         // robot's, as they stand.
         key.assign({band.row, level.rows, level.columns});
@@ -79,23 +80,51 @@ void RockProbe::clearMoves(const Level& level, uint64_t* clear) {
         }
         auto found = known_.find(key);
         if (found == known_.end()) {
-            std::vector<uint64_t> answer(static_cast<size_t>(moveWords_), 0);
+            RowAnswer answer;
+            answer.clear.assign(static_cast<size_t>(moveWords_), 0);
+            answer.stopper.assign(static_cast<size_t>(band.count), kClear);
             Entity flier = robot_;
             for (int32_t m = band.first; m < band.first + band.count; ++m) {
                 flier.box.x = robot_.box.x;
                 flier.box.y = rules_.lowestMove() + m;
                 flier.dx = 0;
                 flier.dy = 0;
-                if (flight::moveAndCollide(physics_, flier, level) == 0) {
-                    bits::set(answer.data(), m);
+                const flight::Cell stop = flight::cellThatStops(physics_, flier, level);
+                if (stop.column < 0) {
+                    bits::set(answer.clear.data(), m);
+                } else {
+                    answer.stopper[static_cast<size_t>(m - band.first)] =
+                        static_cast<int8_t>(stop.column - robotColumn_);
                 }
             }
-            found = known_.emplace(key, std::move(answer)).first;
+            answers_.push_back(std::move(answer));
+            found = known_.emplace(key, static_cast<int32_t>(answers_.size() - 1)).first;
         }
+        rows[b] = found->second;
+        const RowAnswer& answer = answers_[static_cast<size_t>(found->second)];
         for (int32_t w = 0; w < moveWords_; ++w) {
-            clear[w] |= found->second[static_cast<size_t>(w)];
+            clear[w] |= answer.clear[static_cast<size_t>(w)];
         }
     }
+}
+
+int32_t RockProbe::rockColumn(const int32_t* rows, int32_t moveY, int32_t underRobot,
+                              int32_t levelColumns) const {
+    const int32_t m = moveY - rules_.lowestMove();
+    for (size_t b = 0; b < bands_.size(); ++b) {
+        const Band& band = bands_[b];
+        if (m < band.first || m >= band.first + band.count || rows[b] < 0 ||
+            static_cast<size_t>(rows[b]) >= answers_.size()) {
+            continue;
+        }
+        const int8_t stopper =
+            answers_[static_cast<size_t>(rows[b])].stopper[static_cast<size_t>(m - band.first)];
+        if (stopper == kClear || levelColumns <= 0) {
+            return underRobot;
+        }
+        return wrapIndex(int64_t{underRobot} + stopper, levelColumns);
+    }
+    return underRobot;
 }
 
 RockTimeline::RockTimeline(RockProbe& probe, const Level& level,
@@ -109,7 +138,10 @@ RockTimeline::RockTimeline(RockProbe& probe, const Level& level,
 void RockTimeline::note(RockFrames& frames) {
     const size_t words = static_cast<size_t>(probe_.moveWords());
     frames.clear.resize(frames.clear.size() + words);
-    probe_.clearMoves(level_, frames.clear.data() + frames.clear.size() - words);
+    const size_t bands = static_cast<size_t>(probe_.bands());
+    frames.rows.resize(frames.rows.size() + bands);
+    probe_.clearMoves(level_, frames.clear.data() + frames.clear.size() - words,
+                      frames.rows.data() + frames.rows.size() - bands);
     frames.columns.push_back(probe_.columnUnderRobot(level_));
     frames.scrolls.push_back(Scroll{level_.firstColumn, level_.scrollX});
 }
@@ -143,6 +175,10 @@ bool RockTimeline::advance(int32_t frames) {
                               from.columns.end());
             to.scrolls.assign(from.scrolls.begin() + static_cast<std::ptrdiff_t>(kept),
                               from.scrolls.end());
+            const size_t bands = static_cast<size_t>(probe_.bands());
+            to.rows.assign(from.rows.begin() + static_cast<std::ptrdiff_t>(kept * bands),
+                           from.rows.end());
+            from.rows.resize(kept * bands);
             from.clear.resize(kept * words);
             from.columns.resize(kept);
             from.scrolls.resize(kept);
@@ -173,6 +209,14 @@ const uint64_t* RockTimeline::clearMoves(int64_t frame) const {
 int32_t RockTimeline::column(int64_t frame) const {
     int32_t at = 0;
     return framesOf(frame, at).columns[static_cast<size_t>(at)];
+}
+
+int32_t RockTimeline::rockColumn(int64_t frame, int32_t moveY) const {
+    int32_t at = 0;
+    const RockFrames& frames = framesOf(frame, at);
+    return probe_.rockColumn(
+        frames.rows.data() + static_cast<size_t>(at) * static_cast<size_t>(probe_.bands()), moveY,
+        frames.columns[static_cast<size_t>(at)], level_.columns);
 }
 
 Scroll RockTimeline::scroll(int64_t frame) const {

@@ -31,8 +31,16 @@ public:
     int32_t moveWords() const { return moveWords_; }
 
     // Sets the bits of `clear` (moveWords() words, move heights from rules().lowestMove()) where
-    // the robot's move ends clear of the rock of `level` as it stands.
-    void clearMoves(const Level& level, uint64_t* clear);
+    // the robot's move ends clear of the rock of `level` as it stands. `rows` (bands() of them)
+    // gets what was read of each row the moves test, for rockColumn().
+    void clearMoves(const Level& level, uint64_t* clear, int32_t* rows);
+    int32_t bands() const { return static_cast<int32_t>(bands_.size()); }
+
+    // For a move to `moveY` that ends in rock, given what clearMoves() gave `rows` for the
+    // level: the level's own column whose rock stops it, with `underRobot` the own column under
+    // the robot then; `underRobot` itself when the move ends clear.
+    int32_t rockColumn(const int32_t* rows, int32_t moveY, int32_t underRobot,
+                       int32_t levelColumns) const;
 
     // The level's own column under the robot.
     int32_t columnUnderRobot(const Level& level) const;
@@ -50,7 +58,14 @@ private:
     };
     std::vector<Band> bands_;
     int32_t robotColumn_ = 0;
-    std::map<std::vector<int32_t>, std::vector<uint64_t>> known_;
+    // What a row of cells around the robot does to the moves its band tests.
+    struct RowAnswer {
+        std::vector<uint64_t> clear;  // moveWords() words, only the band's moves set
+        std::vector<int8_t> stopper;  // per move of the band: -1, 0, 1 from the robot's column
+    };
+    static constexpr int8_t kClear = 2;
+    std::vector<RowAnswer> answers_;
+    std::map<std::vector<int32_t>, int32_t> known_;  // row read → its answer
 };
 
 // How far a level has scrolled: the column that stands first and the scroll since it did.
@@ -66,6 +81,7 @@ struct Scroll {
 struct RockFrames {
     std::vector<uint64_t> clear;  // the move heights clear of rock, moveWords() a frame
     std::vector<int32_t> columns;  // the level's own column under the robot
+    std::vector<int32_t> rows;     // what the probe read of each row, bands() a frame
     std::vector<Scroll> scrolls;
     int32_t count() const { return static_cast<int32_t>(columns.size()); }
 };
@@ -100,6 +116,9 @@ public:
     const uint64_t* clearMoves(int64_t frame) const;
     int32_t column(int64_t frame) const;
     Scroll scroll(int64_t frame) const;
+    // The level's own column whose rock stops a move to `moveY` in frame `frame` (the column
+    // under the robot when none does).
+    int32_t rockColumn(int64_t frame, int32_t moveY) const;
 
     const RockProbe& probe() const { return probe_; }
     int32_t levelColumns() const { return level_.columns; }

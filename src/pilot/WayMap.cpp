@@ -233,14 +233,21 @@ int32_t WayMap::phaseOf(int64_t frame) const {
 
 void WayMap::beginIn(int32_t phase) {
     firstPhase_ = phase;
+    if (transients_.size() != static_cast<size_t>(rules().phases())) {
+        transients_.assign(static_cast<size_t>(rules().phases()), {});
+    }
+    std::vector<uint64_t>& transient = transients_[static_cast<size_t>(phase)];
     const int32_t frames = timeline_.transient();
     const size_t words = static_cast<size_t>(steps().layerWords());
-    transient_.assign(static_cast<size_t>(frames) * words, 0);
+    if (transient.size() == static_cast<size_t>(frames) * words) {
+        return;  // worked out before
+    }
+    transient.assign(static_cast<size_t>(frames) * words, 0);
     for (int32_t t = frames - 1; t >= 0; --t) {
         const uint64_t* after = t + 1 < frames
-                                    ? transient_.data() + static_cast<size_t>(t + 1) * words
+                                    ? transient.data() + static_cast<size_t>(t + 1) * words
                                     : cycle_->layer(0, phaseOf(frames));
-        steps().statesLeadingInto(transient_.data() + static_cast<size_t>(t) * words, after,
+        steps().statesLeadingInto(transient.data() + static_cast<size_t>(t) * words, after,
                                   timeline_.clearMoves(t), phaseOf(t));
     }
 }
@@ -252,10 +259,14 @@ const uint64_t* WayMap::layer(int64_t frame) const {
     const int32_t transient = timeline_.transient();
     if (frame < transient) {
         const size_t words = static_cast<size_t>(steps().layerWords());
-        if (transient_.size() < static_cast<size_t>(frame + 1) * words) {
+        const std::vector<uint64_t>* transient =
+            static_cast<size_t>(firstPhase_) < transients_.size()
+                ? &transients_[static_cast<size_t>(firstPhase_)]
+                : nullptr;
+        if (transient == nullptr || transient->size() < static_cast<size_t>(frame + 1) * words) {
             return none_.data();  // not worked out: beginIn comes first
         }
-        return transient_.data() + static_cast<size_t>(frame) * words;
+        return transient->data() + static_cast<size_t>(frame) * words;
     }
     const int32_t at = static_cast<int32_t>((frame - transient) % timeline_.cycleLength());
     return cycle_->layer(at, phaseOf(frame));

@@ -101,7 +101,7 @@ public:
     const std::shared_ptr<WayCycle>& cycle() const { return cycle_; }
 
     // For a flight whose frame 0 is in the climb rule's `phase`: works out the frames before
-    // the repeat (once done). The frames of other phases are then forgotten.
+    // the repeat (once done), or takes them as worked out for that phase before.
     void beginIn(int32_t phase);
     int32_t firstPhase() const { return firstPhase_; }
     int32_t phaseOf(int64_t frame) const;
@@ -121,7 +121,8 @@ public:
 private:
     const RockTimeline& timeline_;
     std::shared_ptr<WayCycle> cycle_;
-    std::vector<uint64_t> transient_;  // per frame before the stretch, in the phase of the flight
+    // Per phase a flight can begin in: each frame before the stretch, worked out when first asked.
+    std::vector<std::vector<uint64_t>> transients_;
     std::vector<uint64_t> none_;       // a layer without states
     int32_t firstPhase_ = 0;
 };

@@ -200,6 +200,16 @@ TEST_P(ShippedLevel, IsCleanAndPassable) {
                                  ", with " + std::to_string(plan.narrowestFlights) +
                                  " different flights alive there"),
               std::string::npos);
+    // And its grade for a person, last.
+    ASSERT_TRUE(report.person.graded);
+    std::string grade = "; for a person: " + std::string(pilot::gradeName(report.person.grade)) +
+                        " (" + std::to_string(report.person.through) +
+                        " of 100 flights with human timing get through)";
+    if (report.person.tightestColumn >= 0) {
+        grade += ", tightest at column " + std::to_string(report.person.tightestColumn);
+    }
+    ASSERT_GE(lines.front().size(), grade.size());
+    EXPECT_EQ(lines.front().substr(lines.front().size() - grade.size()), grade);
 }
 
 INSTANTIATE_TEST_SUITE_P(LevelCheck, ShippedLevel, testing::Values("level_0", "level_1"));
@@ -642,6 +652,7 @@ TEST(LevelCheck, ALevelClosedByAColumnOfSquaresIsImpassableAtThatColumn) {
     EXPECT_FALSE(report.passable);
     ASSERT_TRUE(report.crashed);
     EXPECT_EQ(report.crashCell.column, 20);
+    EXPECT_FALSE(report.person.graded);  // and no grade for a person
     EXPECT_EQ(linesOf(report),
               (std::vector<std::string>{
                   kLevel + whereIs(content.grid, report.crashCell.row, 20) +
@@ -775,6 +786,35 @@ TEST(LevelMap, DrawsTheWayThroughOnlyWhereFlightsGoAndMarksTheRockThatStopsThem)
         << "the crash cell is not marked";
     EXPECT_FALSE(differInside(drawn, level, 0, 0, 21 * 64, 8 * 64, false))
         << "something is drawn beyond the squares";
+}
+
+// A graded level's way takes the colour of how many flights with human timing are still alive:
+// green before a stalactite that leaves one row open, towards red after it, and the tightest
+// column framed in red.
+TEST(LevelMap, ColoursTheWayByTheFlightsStillAliveAndFramesTheTightestColumn) {
+    Content content;
+    for (const int row : {2, 3, 4}) {
+        content.grid[static_cast<size_t>(row)][20] = "square_0";
+    }
+    Report report = content.check();
+    ASSERT_TRUE(report.passable);
+    ASSERT_TRUE(report.person.graded);
+    ASSERT_EQ(report.person.grade, pilot::Grade::Hard);
+    ASSERT_EQ(report.person.tightestColumn, 20);
+    ScopedWorkingDir inside(content.dir.path());
+    const level_check::Image graded = level_check::drawMap(report);
+    Report plain = report;
+    plain.person = pilot::PersonVerdict();
+    const level_check::Image ungraded = level_check::drawMap(plain);
+    const int y = 5 * 64 + 32;  // the row left open under the stalactite
+    const Pixel before = MapPixels{graded}.at(10 * 64 + 32, y);
+    const Pixel after = MapPixels{graded}.at(40 * 64 + 32, y);
+    ASSERT_NE(before, MapPixels{ungraded}.at(10 * 64 + 32, y));
+    EXPECT_GT(before.g, before.r + 40) << "not green before the stalactite";
+    EXPECT_GT(after.r, after.g + 40) << "not red after the stalactite";
+    // The frame's left side, three pixels wide, two pixels into the column.
+    EXPECT_EQ(MapPixels{graded}.at(20 * 64 + 3, y), (Pixel{235, 60, 50}));
+    EXPECT_NE(MapPixels{ungraded}.at(20 * 64 + 3, y), (Pixel{235, 60, 50}));
 }
 
 TEST(LevelMap, MarksEachProblemCellAndNothingElse) {

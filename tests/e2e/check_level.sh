@@ -38,6 +38,15 @@ for level in level_0; do
         fail "the map of $level is $(png_size "$E2E_TMP/$level.png"), not 4096x512"
 done
 
+# Every passable verdict ends with the level's grade for a person.
+for graded in "level_0 easy" "level_1 fair"; do
+    read -r name grade <<<"$graded"
+    run_without_display --check "$name"
+    [ "$CODE" = 0 ] || fail "--check $name: exit code $CODE: $OUT $ERR"
+    [[ $OUT == *"; for a person: $grade ("*" of 100 flights with human timing get through), tightest at column "* ]] ||
+        fail "--check $name gives no grade $grade: $OUT"
+done
+
 # A content tree of its own: the shipped pictures, tiles and robot, and levels made here from
 # rows of names: rock along the top and the bottom, six open rows between.
 tree=$E2E_TMP/tree

@@ -198,7 +198,7 @@ protected:
         std::string out;
         for (int i = 0; i < 10000; ++i) {
             out += frame();
-            if (game->way.known() && !game->way.proving()) {
+            if (game->studio.way.known() && !game->studio.way.proving()) {
                 return out + frame();
             }
             SDL_Delay(1);
@@ -386,7 +386,7 @@ TEST_F(StudioTest, EditsStayAcrossRoundsAndEnterInTheViewTestsFromItsFirstColumn
 
     const std::string out = tap(SDLK_RETURN);
     EXPECT_FALSE(game->editor.view.shown);
-    EXPECT_EQ(game->startColumn, 7);
+    EXPECT_EQ(game->studio.startColumn, 7);
     EXPECT_EQ(ownOrder(), expected) << "the new round plays the level as edited";
     EXPECT_EQ(fileContents(levelFile()), levelText(fixtureLevel())) << "and the file is untouched";
     // The new round began with column 7 at the left edge, the robot at its start.
@@ -667,7 +667,7 @@ TEST_F(StudioTest, TheWayIsProvedAtTheStartAndAgainAfterEveryEditStroke) {
     open();
     std::string out = untilTheVerdict();
     EXPECT_NE(out.find("\nWay: passable\n"), std::string::npos) << out;
-    EXPECT_EQ(game->way.statusText(), "Way: passable");
+    EXPECT_EQ(game->studio.way.statusText(), "Way: passable");
 
     tap(SDLK_TAB);
     tap(SDLK_HOME);
@@ -711,16 +711,16 @@ TEST_F(StudioTest, WDrawsTheWayAndOutlinesTheBlockedColumnInRed) {
     EXPECT_NE(pixelAt(columnX + 1, 200), red) << "the way shows only after W";
 
     tap(SDLK_w);
-    EXPECT_TRUE(game->way.shown);
+    EXPECT_TRUE(game->studio.way.shown);
     EXPECT_EQ(pixelAt(columnX + 1, 200), red);
     EXPECT_EQ(pixelAt(columnX + 62, 200), red);
     // The path begins at the robot's centre where every round starts.
-    const editor::Way& way = game->way.way();
+    const editor::Way& way = game->studio.way.way();
     ASSERT_FALSE(way.centreY.empty());
     EXPECT_EQ(pixelAt(way.startX + 8, way.centreY[1]), line);
 
     tap(SDLK_w);
-    EXPECT_FALSE(game->way.shown);
+    EXPECT_FALSE(game->studio.way.shown);
     EXPECT_NE(pixelAt(columnX + 1, 200), red);
 }
 
@@ -736,14 +736,14 @@ TEST_F(StudioTest, AHandsTheRoundToThePilotAndSpaceTakesItBack) {
         frame();
     }
     ASSERT_FALSE(game->restartGame);
-    EXPECT_TRUE(game->autopilot.engaged());
+    EXPECT_TRUE(game->studio.autopilot.engaged());
     for (int f = 0; f < 2 * 512 && game->hasCollided == 0; ++f) {
         frame();
     }
     EXPECT_EQ(game->hasCollided, 0) << "the pilot crashed";
 
     hold(SDLK_SPACE);
-    EXPECT_FALSE(game->autopilot.engaged());
+    EXPECT_FALSE(game->studio.autopilot.engaged());
     letGo(SDLK_SPACE);
 
     // After a crash, A hands the next round to the pilot.
@@ -752,9 +752,9 @@ TEST_F(StudioTest, AHandsTheRoundToThePilotAndSpaceTakesItBack) {
     }
     ASSERT_NE(game->hasCollided, 0) << "without the pilot the robot falls into the floor";
     tap(SDLK_a);
-    EXPECT_FALSE(game->autopilot.engaged());
+    EXPECT_FALSE(game->studio.autopilot.engaged());
     tap(SDLK_RETURN);
-    EXPECT_TRUE(game->autopilot.engaged());
+    EXPECT_TRUE(game->studio.autopilot.engaged());
     for (int f = 0; f < 512 && game->hasCollided == 0; ++f) {
         frame();
     }

@@ -2,9 +2,6 @@
 // reduced rules step exactly as the game flies, and what the map calls a way on is one.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstdio>
-
 #include "LevelAtItsStart.h"
 #include "RandomCaves.h"
 #include "flight/Flight.h"
@@ -57,214 +54,138 @@ TEST_F(LevelAtItsStart, TheReducedRulesStepAsTheGameFlies) {
     EXPECT_GT(compared, 6 * 2 * 400);
 }
 
-TEST_F(LevelAtItsStart, TimingProbe) {
-    for (const char* name : {"level_0", "level_1"}) {
-        load(name);
-        const auto begin = std::chrono::steady_clock::now();
-        pilot::RockProbe probe(kPhysics, robot);
-        int ok = 0;
-        std::shared_ptr<const pilot::RockCycle> rockCycle;
-        std::shared_ptr<pilot::WayCycle> wayCycle;
-        for (int32_t remainder = 0; remainder > -64; remainder -= 8) {
-            Level start = pilot::levelShapesAtItsStart(*level);
-            start.scrollX = remainder;
-            pilot::RockTimeline timeline(probe, start, rockCycle);
-            while (!timeline.advance(1000)) {
-            }
-            pilot::WayMap map(timeline, wayCycle);
-            while (!map.advance(1000)) {
-            }
-            rockCycle = timeline.cycle();
-            wayCycle = map.cycle();
-            for (int32_t phase = 0; phase < 6; ++phase) {
-                map.beginIn(phase);
-                ok += map.wayFrom(0, robot.box.y, 0) ? 1 : 0;
-            }
-            std::printf("%s remainder %d: transient %d cycle %d\n", name, remainder,
-                        timeline.transient(), timeline.cycleLength());
-        }
-        const auto end = std::chrono::steady_clock::now();
-        std::printf("%s: %d of 48 starts have a way; %.1f ms\n", name, ok,
-                    std::chrono::duration<double, std::milli>(end - begin).count());
-    }
-}
-
 }  // namespace
 
 namespace {
 
-// Flies the round as the game does, with the pilot's input; the frames flown before the first
-// crash, or all of them.
-int32_t flyWithThePilot(pilot::Autopilot& autopilot, Entity& robot, Level& level,
-                        float& climbAccumulator, int32_t frames) {
+// The robot as the pilot's rules read it, at its start.
+Entity robotAtItsStart() {
+    captureStdout();
+    Entity robot = EntityReader().getEntity("robot");
+    capturedStdout();
+    robot.setX(flight::kStartX);
+    robot.setY(flight::kStartY);
+    return pilot::robotShape(robot);
+}
+
+// Flies a round as the game does, from `from`, with the pilot's input; the frames flown before
+// the first crash, or all of them.
+int32_t flownWithThePilot(pilot::Autopilot& autopilot, const Entity& robot, const Level& start,
+                          const pilot::Start& from, int32_t frames) {
+    Level level = start;
+    level.scrollX = from.scrollRemainder;
+    Entity flier = robot;
+    float accumulator = from.climbAccumulator;
+    autopilot.engage();
     for (int32_t f = 0; f < frames; ++f) {
-        const bool climbing = autopilot.climbing(kPhysics, robot, level, climbAccumulator);
-        if (flight::flyOneFrame(kPhysics, robot, level, climbAccumulator, climbing) != 0) {
+        const bool climbing = autopilot.climbing(kPhysics, flier, level, accumulator);
+        if (flight::flyOneFrame(kPhysics, flier, level, accumulator, climbing) != 0) {
             return f;
         }
     }
     return frames;
 }
 
-TEST(PilotProperty, FliesEveryRandomPassableCaveFromEveryStart) {
+// Where the map says a way goes on from the plain start, a search of every flight through the
+// game's own frames finds one alive eight rounds on; where it says none does, every flight
+// crashes within them.
+TEST(WayMap, AgreesWithASearchOfEveryFlight) {
     const TileLoader tiles = tilesReadOnce();
-    Entity robot = [] {
-        captureStdout();
-        Entity read = EntityReader().getEntity("robot");
-        capturedStdout();
-        return read;
-    }();
-    robot.setX(flight::kStartX);
-    robot.setY(flight::kStartY);
-    const Entity shape = pilot::robotShape(robot);
-    const auto begin = std::chrono::steady_clock::now();
-    int32_t levels = 0;
-    int32_t tried = 0;
-    for (uint64_t seed = 1; levels < 8; ++seed) {
-        ++tried;
+    const Entity robot = robotAtItsStart();
+    const PropertyRun run = propertyRun(2024, 40);
+    int32_t withAWay = 0;
+    for (uint64_t seed = run.firstSeed; seed < run.firstSeed + run.cases; ++seed) {
         const auto cave = randomCave(seed, tiles);
-        const pilot::ProofResult proof = pilot::proveLevel(kPhysics, shape, *cave);
-        if (!proof.passable) {
+        pilot::RockProbe probe(kPhysics, robot);
+        pilot::RockTimeline timeline(probe, pilot::levelShapesAtItsStart(*cave));
+        while (!timeline.advance(pilot::kFramesPerLoop)) {
+        }
+        pilot::WayMap map(timeline);
+        while (!map.advance(pilot::kFramesPerLoop)) {
+        }
+        map.beginIn(0);
+        Level searched = pilot::levelShapesAtItsStart(*cave);
+        const pilot::Flightplan search = pilot::findPassage(
+            kPhysics, robot, searched, 8 * pilot::kFramesPerLoop, {}, pilot::Detail::Verdict);
+        const bool way = map.wayFrom(0, robot.box.y, 0);
+        EXPECT_EQ(way, search.passable) << replayNote(seed);
+        withAWay += way ? 1 : 0;
+    }
+    // The set holds both kinds of level.
+    EXPECT_GT(withAWay, run.cases / 5);
+    EXPECT_LT(withAWay, run.cases);
+}
+
+// The pilot never crashes on a level its proof calls passable: two rounds from each of the 48
+// ways a round can begin, on random caves (some with open sky over half the loop) that the proof
+// passes. The checked (sanitizer) build flies fewer of them: it is many times slower.
+TEST(PilotProperty, FliesEveryRandomPassableCaveFromEveryStart) {
+#ifdef ZEPHLARK_CHECKED_BUILD
+    const PropertyRun run = propertyRun(1, 12);
+#else
+    const PropertyRun run = propertyRun(1, 200);
+#endif
+    const TileLoader tiles = tilesReadOnce();
+    const Entity robot = robotAtItsStart();
+    int32_t flown = 0;
+    int32_t withOpenSky = 0;
+    for (uint64_t seed = run.firstSeed; flown < run.cases; ++seed) {
+        CaveShape shape;
+        const auto cave = randomCave(seed, tiles, &shape);
+        if (!pilot::proveLevel(kPhysics, robot, *cave).passable) {
             continue;
         }
-        ++levels;
+        ++flown;
+        withOpenSky += shape.openSkyHalf ? 1 : 0;
         const Level start = pilot::levelShapesAtItsStart(*cave);
         pilot::Autopilot autopilot;
         for (const pilot::Start& from : pilot::everyStart()) {
-            Level level = start;
-            level.scrollX = from.scrollRemainder;
-            Entity flier = shape;
-            float accumulator = from.climbAccumulator;
-            autopilot.engage();
-            const int32_t flown =
-                flyWithThePilot(autopilot, flier, level, accumulator, 2 * pilot::kFramesPerLoop);
-            ASSERT_EQ(flown, 2 * pilot::kFramesPerLoop)
-                << "seed " << seed << ", start " << from.climbAccumulator << "/"
-                << from.scrollRemainder;
+            ASSERT_EQ(flownWithThePilot(autopilot, robot, start, from, 2 * pilot::kFramesPerLoop),
+                      2 * pilot::kFramesPerLoop)
+                << "start " << from.climbAccumulator << "/" << from.scrollRemainder << "; "
+                << replayNote(seed);
         }
     }
-    const auto end = std::chrono::steady_clock::now();
-    std::printf("%d passable of %d tried; %.1f ms\n", levels, tried,
-                std::chrono::duration<double, std::milli>(end - begin).count());
+    EXPECT_GT(withOpenSky, 0);
+}
+
+// A cave in the first half of the loop, open sky in the second and the floor again at column 0:
+// the robot must not sink to the window's bottom across the open half and meet the floor there.
+TEST(PilotProperty, FliesACaveThatComesRoundAfterOpenSky) {
+    const TileLoader tiles = tilesReadOnce();
+    const Entity robot = robotAtItsStart();
+    auto level = emptyLevel(tiles);
+    for (int32_t c = 0; c < 30; ++c) {
+        const int32_t roof = c < 6 ? 1 : 1 + (c / 4) % 3;  // steps down and up again
+        for (int32_t r = 0; r < roof; ++r) {
+            putRock(*level, r, c);
+        }
+        for (int32_t r = roof + 3; r < 8; ++r) {
+            putRock(*level, r, c);
+        }
+    }
+    ASSERT_TRUE(pilot::proveLevel(kPhysics, robot, *level).passable);
+    const Level start = pilot::levelShapesAtItsStart(*level);
+    pilot::Autopilot autopilot;
+    EXPECT_EQ(flownWithThePilot(autopilot, robot, start, {}, 2 * pilot::kFramesPerLoop),
+              2 * pilot::kFramesPerLoop);
+}
+
+// Taken over where every flight crashes, the pilot says so once and names the column.
+TEST(PilotProperty, SaysOnceWhenNoWayGoesOn) {
+    const TileLoader tiles = tilesReadOnce();
+    const Entity robot = robotAtItsStart();
+    auto level = emptyLevel(tiles);
+    for (int32_t r = 0; r < 8; ++r) {
+        putRock(*level, r, 20);  // column 20 closed
+    }
+    const Level start = pilot::levelShapesAtItsStart(*level);
+    pilot::Autopilot autopilot;
+    EXPECT_LT(flownWithThePilot(autopilot, robot, start, {}, pilot::kFramesPerLoop),
+              pilot::kFramesPerLoop);
+    EXPECT_FALSE(autopilot.onAWay());
+    EXPECT_EQ(autopilot.takeNoWay(), std::optional<int32_t>(20));
+    EXPECT_EQ(autopilot.takeNoWay(), std::nullopt);
 }
 
 }  // namespace
-namespace {
-TEST(PilotProperty, Debug16) {
-    const TileLoader tiles = tilesReadOnce();
-    Entity robot = EntityReader().getEntity("robot");
-    robot.setX(flight::kStartX);
-    robot.setY(flight::kStartY);
-    const Entity shape = pilot::robotShape(robot);
-    const auto cave = randomCave(16, tiles);
-    for (int r = 0; r < 8; ++r) {
-        for (int c = 0; c < 64; ++c) std::printf("%c", cave->grid[r][c].type == EMPTY ? '.' : '#');
-        std::printf("\n");
-    }
-    pilot::RockProbe probe(kPhysics, shape);
-    pilot::RockTimeline timeline(probe, pilot::levelShapesAtItsStart(*cave));
-    while (!timeline.advance(1000)) {}
-    pilot::WayMap map(timeline);
-    while (!map.advance(1000)) {}
-    map.beginIn(0);
-    std::printf("transient %d, way from start: %d\n", timeline.transient(), map.wayFrom(0, shape.box.y, 0));
-    {
-        Level probeLevel = pilot::levelShapesAtItsStart(*cave);
-        const pilot::Flightplan plan = pilot::findPassage(kPhysics, shape, probeLevel, 3 * 512, {}, pilot::Detail::Verdict);
-        std::printf("old search: passable %d frames %d\n", plan.passable, plan.framesFlown);
-        Level level = pilot::levelShapesAtItsStart(*cave);
-        Entity flier = shape;
-        float acc = 0;
-        int firstNo = -1;
-        for (int f = 0; f < plan.framesFlown; ++f) {
-            const bool way = map.wayFrom(f, flier.box.y, flier.dy);
-            if (!way && firstNo < 0) { firstNo = f; std::printf("first no-way at %d y %d dy %d col %d\n", f, flier.box.y, flier.dy, timeline.column(f)); }
-            if (f % 32 == 0) std::printf("f %d y %d dy %d way %d\n", f, flier.box.y, flier.dy, way);
-            if (flight::flyOneFrame(kPhysics, flier, level, acc, plan.climbing[f])) { std::printf("replay crash %d\n", f); break; }
-        }
-    }
-    Level level = pilot::levelShapesAtItsStart(*cave);
-    Entity flier = shape;
-    float acc = 0;
-    pilot::Autopilot autopilot;
-    autopilot.engage();
-    for (int f = 0; f < 520; ++f) {
-        const bool climbing = autopilot.climbing(kPhysics, flier, level, acc);
-        const bool way = map.wayFrom(f, flier.box.y, flier.dy);
-        if (f > 470) std::printf("f %d y %d dy %d way %d onAWay %d climb %d col %d\n", f, flier.box.y, flier.dy, way, autopilot.onAWay(), climbing, timeline.column(f));
-        if (flight::flyOneFrame(kPhysics, flier, level, acc, climbing)) { std::printf("crash at %d\n", f); break; }
-    }
-}
-}
-namespace {
-TEST(PilotProperty, DebugEmpty) {
-    const TileLoader tiles = tilesReadOnce();
-    Entity robot = EntityReader().getEntity("robot");
-    robot.setX(flight::kStartX);
-    robot.setY(flight::kStartY);
-    const Entity shape = pilot::robotShape(robot);
-    const auto cave = emptyLevel(tiles);
-    pilot::RockProbe probe(kPhysics, shape);
-    pilot::RockTimeline timeline(probe, pilot::levelShapesAtItsStart(*cave));
-    while (!timeline.advance(1000)) {}
-    std::printf("transient %d cycle %d\n", timeline.transient(), timeline.cycleLength());
-    std::printf("clear count frame 0: %d of %d\n", pilot::bits::countOf(timeline.clearMoves(0), probe.rules().moves()), probe.rules().moves());
-    pilot::WayMap map(timeline);
-    int steps = 0;
-    while (!map.advance(1)) {++steps;}
-    std::printf("steps %d fastest %d\n", steps, probe.rules().fastest());
-    map.beginIn(0);
-    for (int dy = -3; dy <= 3; ++dy) {
-        std::printf("dy %d: count %d\n", dy, pilot::bits::countOf(map.steps().row(map.layer(0), dy), probe.rules().heights()));
-    }
-    std::printf("way from start: %d\n", map.wayFrom(0, 192, 0));
-}
-}
-#include "pilot/PersonGrade.h"
-namespace {
-void gradeProbe(const char* what, const Level& cave, const Entity& shape) {
-    const auto begin = std::chrono::steady_clock::now();
-    pilot::RockProbe probe(kPhysics, shape);
-    pilot::RockTimeline timeline(probe, pilot::levelShapesAtItsStart(cave));
-    while (!timeline.advance(1000)) {}
-    pilot::WayMap map(timeline);
-    while (!map.advance(1000)) {}
-    map.beginIn(0);
-    const auto mid = std::chrono::steady_clock::now();
-    pilot::PersonGrading grading(map, shape.box.y);
-    int steps = 0;
-    while (!grading.advance(1)) { ++steps; }
-    const auto end = std::chrono::steady_clock::now();
-    const pilot::PersonVerdict& v = grading.verdict();
-    std::printf("%-28s way %d: %3d of 100, %s, tightest %d (map %.1f ms, grade %.1f ms, %d steps)\n", what,
-                map.wayFrom(0, shape.box.y, 0), v.through, pilot::gradeName(v.grade), v.tightestColumn,
-                std::chrono::duration<double, std::milli>(mid - begin).count(),
-                std::chrono::duration<double, std::milli>(end - mid).count(), steps);
-}
-TEST(PilotProperty, GradeProbe) {
-    const TileLoader tiles = tilesReadOnce();
-    Entity robot = EntityReader().getEntity("robot");
-    robot.setX(flight::kStartX);
-    robot.setY(flight::kStartY);
-    const Entity shape = pilot::robotShape(robot);
-    for (const char* name : {"level_0", "level_1"}) {
-        Level level(8, 64, tiles);
-        captureStdout();
-        LevelReader().populateLevel(name, level, TileImages());
-        capturedStdout();
-        gradeProbe(name, level, shape);
-    }
-    gradeProbe("empty", *emptyLevel(tiles), shape);
-    for (int open = 1; open <= 6; ++open) {
-        auto cave = emptyLevel(tiles);
-        const int top = open >= 6 ? 1 : 3 - (open - 1) / 2;
-        for (int c = 0; c < 64; ++c)
-            for (int r = 0; r < 8; ++r)
-                if (r < top || r >= top + open) putRock(*cave, r, c);
-        gradeProbe((std::string("tunnel ") + std::to_string(open) + " rows").c_str(), *cave, shape);
-    }
-    for (uint64_t seed = 1; seed < 12; ++seed) {
-        gradeProbe(("random " + std::to_string(seed)).c_str(), *randomCave(seed, tiles), shape);
-    }
-}
-}

@@ -1,0 +1,211 @@
+#include "app/Studio.h"
+
+#include <iostream>
+
+#include "app/PageRequests.h"
+#include "editor/EditorText.h"
+#include "editor/LevelView.h"
+#include "readers/LevelWriter.h"
+#include "world/Playfield.h"
+#include "world/Wrapping.h"
+
+Studio::Studio(bool on, const StudioParts& parts) : on(on), game_(parts) {
+    if (!on) {
+        return;
+    }
+    game_.editor.studio = true;
+    game_.editor.paletteSlot = game_.palettePicture.surfaceIndex;
+    game_.editor.levelRead(game_.level);
+    game_.graphics.setCaption(caption(game_.levelName, false));
+    way.watch(game_.editor.edits, game_.physics, game_.robot, game_.level);
+}
+
+bool Studio::takeKeys() {
+    if (!on) {
+        return true;
+    }
+    TileEditor& editor = game_.editor;
+    presses_.update(game_.keys);
+    // Escape and the window's close button.
+    if (game_.keys.quit && !quitAllowed()) {
+        game_.keys.quit = false;
+    }
+    if (page_requests::takeReadLevelFile()) {
+        editor.revert(game_.level, game_.graphics);
+    }
+    if (presses_.pressed(KEY_W)) {
+        way.shown = !way.shown;
+    }
+    if (presses_.pressed(KEY_A)) {
+        // During a countdown the press waits in the queue and comes in the round's first frames.
+        if (game_.hasCollided != 0 || game_.restartGame) {
+            pilotForNextRound_ = true;
+        } else {
+            autopilot.engage();
+        }
+    }
+    if (presses_.pressed(KEY_TAB)) {
+        if (editor.view.shown) {
+            resumeRound();
+        } else {
+            showEditView();
+        }
+    } else if (editor.view.shown && presses_.pressed(KEY_RETURN)) {
+        // Test from here: a new round, from the view's first column.
+        startColumn = editor.view.column;
+        editor.view.shown = false;
+        game_.restartGame = true;
+        return false;
+    }
+    return !editor.view.shown;
+}
+
+void Studio::followTheEdits() {
+    if (!on) {
+        return;
+    }
+    way.watch(game_.editor.edits, game_.physics, game_.robot, game_.level);
+    way.takeNews(std::cout);
+    // An edit may have changed the cave ahead of the pilot: it looks for its way again.
+    if (game_.editor.edits != editsFlown_) {
+        editsFlown_ = game_.editor.edits;
+        if (autopilot.engaged()) {
+            autopilot.engage();
+        }
+    }
+}
+
+bool Studio::climbing(bool player) {
+    if (!autopilot.engaged()) {
+        return player;
+    }
+    if (player) {
+        // Space takes the controls back.
+        autopilot.release();
+        return true;
+    }
+    return autopilot.climbing(game_.physics, game_.robot, game_.level, game_.climbAccumulator);
+}
+
+bool Studio::quitsAtOnce(bool requested) {
+    if (!requested) {
+        immediateQuitHeld_ = false;
+        return false;
+    }
+    if (!on || (!immediateQuitHeld_ && quitAllowed())) {
+        return true;
+    }
+    immediateQuitHeld_ = true;
+    return false;
+}
+
+void Studio::queueStatus() {
+    if (!on) {
+        return;
+    }
+    const int32_t g = game_.graphics.fonts[0].dst.w;
+    const editor_text::At at = editor_text::wayStatus(g);
+    game_.graphics.fonts[1].print(way.statusText().c_str(), at.x, at.y);
+    const bool unsaved = game_.editor.unsaved(game_.level);
+    if (unsaved != captionUnsaved_) {
+        captionUnsaved_ = unsaved;
+        game_.graphics.setCaption(caption(game_.levelName, unsaved));
+    }
+}
+
+bool Studio::drawView() {
+    const editor::LevelView& view = game_.editor.view;
+    if (!view.shown) {
+        return false;
+    }
+    const editor::Placement placement = editor::studioPlacement(view, game_.level);
+    editor::drawLevel(game_.graphics, game_.level, placement);
+    // A round yet to begin has no robot to show: it starts afresh.
+    if (!game_.restartGame) {
+        const int32_t shift = editor::shiftBetween(editor::roundPlacement(game_.level), placement,
+                                                   game_.level.getColumns());
+        game_.graphics.blitShifted(&game_.robot, shift, 0);
+    }
+    return true;
+}
+
+void Studio::drawMarks() {
+    if (!on) {
+        return;
+    }
+    way.draw(game_.graphics, editor::studioPlacement(game_.editor.view, game_.level), game_.level);
+    game_.editor.drawStudioMarks(game_.level, game_.graphics);
+}
+
+bool Studio::beginRound() {
+    if (!on) {
+        return false;
+    }
+    Level& level = game_.level;
+    const int32_t first = editor::movedColumn(startColumn, 0, level.getColumns());
+    game_.levelReader.fillLevel(levelFileText(level, first), level, tileImagesFrom(game_.graphics));
+    level.firstColumn = first;
+    level.scrollX = 0;
+    // The pilot flies a round it was asked to fly after the last one crashed; a round the
+    // player begins is the player's.
+    if (pilotForNextRound_) {
+        autopilot.engage();
+    } else {
+        autopilot.release();
+    }
+    pilotForNextRound_ = false;
+    return true;
+}
+
+uint32_t Studio::proofsTurn(uint32_t pauseMs, uint32_t frameSleepMs) {
+    if (!on || !way.proving()) {
+        return pauseMs;
+    }
+    // What the pace leaves beyond the frame's own sleep, or a slice of 2 ms when there is no
+    // pace: the frame is then that much longer.
+    const bool limited = game_.pacer.limited();
+    const uint32_t frameSleep = frameSleepMs;
+    const uint32_t budget =
+        limited ? (pauseMs > frameSleep ? pauseMs - frameSleep : 0) : kProofSliceMs;
+    if (budget == 0) {
+        return pauseMs;
+    }
+    const uint32_t before = game_.clock();
+    way.work(budget);
+    const uint32_t spent = game_.clock() - before;
+    return limited ? (pauseMs > spent + frameSleep ? pauseMs - spent : frameSleep) : pauseMs;
+}
+
+std::string Studio::caption(const std::string& levelName, bool unsaved) {
+    return "Zephlark! - " + levelName + (unsaved ? " *" : "");
+}
+
+bool Studio::quitAllowed() {
+    if (quitGuard.allows(game_.editor.unsaved(game_.level, true), game_.editor.edits)) {
+        return true;
+    }
+    game_.editor.say(QuitGuard::kWarning, true);
+    return false;
+}
+
+void Studio::showEditView() {
+    // Over the welcome picture too: it goes for good, and the round waits behind the view.
+    game_.showWelcomeScreen = false;
+    editor::LevelView& view = game_.editor.view;
+    view.shown = true;
+    // The view stands on the column that shows most at the left edge, or where the round yet
+    // to begin will start.
+    const Level& level = game_.level;
+    const bool mostlyGone = 2 * level.scrollX <= -playfield::kTileSize;
+    view.column = game_.restartGame ? editor::movedColumn(startColumn, 0, level.getColumns())
+                                    : editor::movedColumn(level.firstColumn, mostlyGone ? 1 : 0,
+                                                          level.getColumns());
+    pausedAt_ = SDL_GetTicks();
+}
+
+void Studio::resumeRound() {
+    game_.editor.view.shown = false;
+    // The round's clock stood still while the view was up.
+    game_.roundStart = wrappingAdd(game_.roundStart,
+                                   static_cast<int32_t>(SDL_GetTicks() / 1000 - pausedAt_ / 1000));
+}
