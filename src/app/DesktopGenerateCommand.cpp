@@ -56,10 +56,8 @@ int runGenerateCommand(const cli::Options& options, std::ostream& out, std::ostr
                "why\n";
         return 1;
     }
-    robot.setX(flight::kStartX);
-    robot.setY(flight::kStartY);
-
-    const Physics physics{playfield::kScreenWidth, playfield::kScreenHeight, playfield::kTileSize};
+    flight::putAtStart(robot);
+    const Physics& physics = kPlayfieldPhysics;
     const uint64_t seed = options.seedGiven ? options.seed : seedFromTheClock();
     const generator::FillOutcome made = generator::generateCave(physics, robot, seed, options.grade);
     if (!made.filled) {
@@ -75,17 +73,9 @@ int runGenerateCommand(const cli::Options& options, std::ostream& out, std::ostr
         err << printable("zephlark: " + file + " can't be written: " + why) << '\n';
         return 1;
     }
-    const pilot::PersonVerdict& person = made.proof.person;
     out << printable(file) << '\n'
         << "seed " << seed << ", grade " << pilot::gradeName(options.grade) << '\n';
-    // The verdict of the level checker on the file as written, and the grade for a person.
+    // The level checker's verdict on the file as written, with its grade for a person.
     const level_check::Setup setup{physics, playfield::kLevelRows, playfield::kLevelColumns};
-    const int checked = level_check::run(name, "", setup, out, err);
-    out << "for a person: " << pilot::gradeName(person.grade) << " (" << person.through << " of "
-        << pilot::kPersonFlights << " flights with human timing get through)";
-    if (person.tightestColumn >= 0) {
-        out << ", tightest at column " << person.tightestColumn;
-    }
-    out << '\n';
-    return checked == level_check::kSound ? 0 : 1;
+    return level_check::run(name, "", setup, out, err) == level_check::kSound ? 0 : 1;
 }

@@ -28,19 +28,19 @@ run_without_display --generate g1 --seed 7
 [ "$CODE" = 0 ] || fail "--generate g1 --seed 7: exit code $CODE: $OUT $ERR"
 [ -z "$ERR" ] || fail "--generate wrote to standard error: $ERR"
 mapfile -t lines <<<"$OUT"
-[ "${#lines[@]}" = 4 ] || fail "--generate printed ${#lines[@]} lines: $OUT"
+[ "${#lines[@]}" = 3 ] || fail "--generate printed ${#lines[@]} lines: $OUT"
 [ "${lines[0]}" = "$levels/g1.lvl" ] || fail "--generate names its file as: ${lines[0]}"
 [ "${lines[1]}" = "seed 7, grade fair" ] || fail "--generate names its seed as: ${lines[1]}"
 [[ ${lines[2]} == "$levels/g1.lvl: passable: flown three times round, and once round from each of the 48 ways a round can begin"* ]] ||
     fail "--generate's verdict: ${lines[2]}"
-[[ ${lines[3]} =~ ^for\ a\ person:\ fair\ \(([0-9]+)\ of\ 100\ flights\ with\ human\ timing\ get\ through\) ]] ||
-    fail "--generate's grade: ${lines[3]}"
+[[ ${lines[2]} =~ \;\ for\ a\ person:\ fair\ \([0-9]+\ of\ 100\ flights\ with\ human\ timing\ get\ through\) ]] ||
+    fail "--generate's grade: ${lines[2]}"
 [ "$(wc -l <"$levels/g1.lvl")" = 8 ] || fail "g1.lvl is not eight rows"
 [ "$(head -1 "$levels/g1.lvl" | wc -w)" = 64 ] || fail "g1.lvl's rows are not 64 tiles"
 
 run_without_display --check g1
 [ "$CODE" = 0 ] || fail "--check g1: exit code $CODE: $OUT"
-[[ $OUT == "$levels/g1.lvl: passable: "* ]] || fail "--check g1 says: $OUT"
+[[ $OUT == "${lines[2]}" ]] || fail "--check g1 says: $OUT, --generate said: ${lines[2]}"
 
 run_without_display --generate g2 --seed 7
 [ "$CODE" = 0 ] || fail "--generate g2 --seed 7: exit code $CODE: $ERR"
@@ -58,7 +58,7 @@ done
 for grade in easy hard; do
     run_without_display --generate "$grade" --grade "$grade" --seed 3
     [ "$CODE" = 0 ] || fail "--grade $grade: exit code $CODE: $ERR"
-    [[ $OUT == *$'\n'"for a person: $grade ("* ]] || fail "--grade $grade graded: $OUT"
+    [[ $OUT == *"; for a person: $grade ("* ]] || fail "--grade $grade graded: $OUT"
 done
 
 # A seed from the clock is printed, and makes the same level again.

@@ -5,16 +5,13 @@
 #include "flight/Flight.h"
 #include "physics/Physics.h"
 #include "readers/EntityReader.h"
-#include "world/Playfield.h"
 
-inline const Physics kPhysics{playfield::kScreenWidth, playfield::kScreenHeight,
-                              playfield::kTileSize};
+inline const Physics& kPhysics = kPlayfieldPhysics;
 
 inline Entity gameRobot() {
     EntityReader reader;
     reader.problems = [](const ReadProblem&) {};
     Entity robot = reader.getEntity("robot");
-    robot.setX(flight::kStartX);
-    robot.setY(flight::kStartY);
+    flight::putAtStart(robot);
     return robot;
 }

@@ -26,7 +26,6 @@
 #include "glyphs.h"
 #include "png/PngWriter.h"
 #include "readers/EntityReader.h"
-#include "world/Playfield.h"
 
 namespace {
 
@@ -170,9 +169,8 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "cave_range: no robot: run it from the project root\n");
         return 1;
     }
-    robot.setX(flight::kStartX);
-    robot.setY(flight::kStartY);
-    const Physics physics{playfield::kScreenWidth, playfield::kScreenHeight, playfield::kTileSize};
+    flight::putAtStart(robot);
+    const Physics& physics = kPlayfieldPhysics;
 
     std::vector<GradeRun> runs;
     for (const pilot::Grade grade : {pilot::Grade::Easy, pilot::Grade::Fair, pilot::Grade::Hard,
