@@ -55,6 +55,14 @@ CaveFill::CaveFill(const Physics& physics, const Entity& robot, const Cave& auth
         finish(false, closed);
         return;
     }
+    bool anyEmpty = false;
+    for (int32_t c = 0; c < kColumns; ++c) {
+        anyEmpty = anyEmpty || author.columnEmpty(c);
+    }
+    if (!anyEmpty) {
+        finish(false, -1);  // nothing to fill
+        return;
+    }
     nextDesign();
 }
 

@@ -25,7 +25,7 @@ struct FillOutcome {
     // The proof of the filled cave, every way a round can begin, with its grade for a person.
     pilot::ProofResult proof;
     // When no fill was found: the column no fill gets past (the author's closed column, or
-    // where the flights crashed); -1 otherwise.
+    // where the flights crashed); -1 otherwise, and when the author left no column empty.
     int32_t blockedColumn = -1;
     // Designs proved on the way (each from a round's plain start, the last also from every way
     // a round can begin).
@@ -35,10 +35,16 @@ struct FillOutcome {
 // The most designs the generator judges before it gives up.
 constexpr int32_t kMostDesigns = 40;
 
+// A fill made a slice at a time. It keeps its own copies of everything it works on (the author's
+// cave, the robot's shape, the collision context, and the levels it proves), so once built it
+// may be advanced on another thread while the game goes on; or in slices between frames, each
+// slice a few frames' worth of proof plus, when a design's proof ends, the next design and the
+// start of its proof (bench/generator_bench.cpp times the longest slice).
 class CaveFill {
 public:
     // Fills the empty columns of `author` for a robot of `robot`'s shape flying by `physics`;
-    // the same author, seed and grade give the same cave on every machine.
+    // the same author, seed and grade give the same cave on every machine. Building it makes
+    // the first design and starts its proof.
     CaveFill(const Physics& physics, const Entity& robot, const Cave& author, uint64_t seed,
              pilot::Grade grade);
     ~CaveFill();

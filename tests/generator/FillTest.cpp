@@ -138,6 +138,19 @@ TEST(Fill, AFillAdvancedInSlicesIsTheFillMadeAtOnce) {
     EXPECT_EQ(sliced.outcome().designsProved, whole.designsProved);
 }
 
+TEST(Fill, ALevelWithNoEmptyColumnHasNothingToFill) {
+    Cave author;
+    for (int32_t c = 0; c < generator::kColumns; ++c) {
+        author.set(0, c, SQUARE_0);
+    }
+    const generator::FillOutcome fill =
+        generator::fillCave(kPhysics, gameRobot(), author, 1, pilot::Grade::Fair);
+    EXPECT_FALSE(fill.filled);
+    EXPECT_EQ(fill.blockedColumn, -1);
+    EXPECT_TRUE(fill.cave == author);
+    EXPECT_EQ(fill.designsProved, 0);
+}
+
 TEST(Fill, DifferentSeedsGiveDifferentFills) {
     Cave author;
     author.set(0, 5, SQUARE_0);
