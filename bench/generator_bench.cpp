@@ -39,9 +39,9 @@ void BM_GenerateCave(benchmark::State& state) {
         const auto began = std::chrono::steady_clock::now();
         const generator::FillOutcome made =
             generator::generateCave(kPlayfieldPhysics, robot, seed++, grade);
-        slowest = std::max(slowest, std::chrono::duration<double>(
-                                        std::chrono::steady_clock::now() - began)
-                                        .count());
+        slowest = std::max(
+            slowest,
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
         filled = filled && made.filled;
         designs += made.designsProved;
         ++caves;

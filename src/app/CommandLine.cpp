@@ -87,8 +87,8 @@ std::string levelNameProblem(const std::string& name) {
 }
 
 bool seedFrom(const std::string& text, uint64_t& seed, std::string& problem) {
-    const std::string why = "invalid seed '" + text +
-                            "': --seed takes a whole number from 0 to 18446744073709551615";
+    const std::string why =
+        "invalid seed '" + text + "': --seed takes a whole number from 0 to 18446744073709551615";
     if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) {
         problem = why;
         return false;
@@ -128,11 +128,11 @@ Options parse(const std::vector<std::string>& args) {
     Options options;
     bool help = false;
     bool showVersion = false;
-    bool checked = false;  // --check was given
-    bool played = false;   // --level was given
+    bool checked = false;    // --check was given
+    bool played = false;     // --level was given
     bool generated = false;  // --generate was given
     bool graded = false;     // --grade was given
-    std::string problem;   // the first one found; reported unless help or version is asked for
+    std::string problem;     // the first one found; reported unless help or version is asked for
 
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -209,12 +209,14 @@ Options parse(const std::vector<std::string>& args) {
     }
 
     if (problem.empty() && generated && (checked || played || options.studio)) {
-        problem = "--generate names the new level and opens no window; it goes with --seed and "
-                  "--grade alone";
+        problem =
+            "--generate names the new level and opens no window; it goes with --seed and "
+            "--grade alone";
     }
     if (problem.empty() && generated && (!options.map.empty() || options.framesPerSecond != 0)) {
-        problem = "--generate opens no window and draws no map; it goes with --seed and --grade "
-                  "alone";
+        problem =
+            "--generate opens no window and draws no map; it goes with --seed and --grade "
+            "alone";
     }
     if (problem.empty() && !generated && (options.seedGiven || graded)) {
         problem = std::string("option '") + (options.seedGiven ? "--seed" : "--grade") +

@@ -13,12 +13,12 @@
 namespace cli {
 
 enum class Action {
-    Play,     // open the window and play `level`
-    Check,    // check `level` without a window, drawing its map into `map` when one is named
-    Generate, // write a new level `level`, generated from `seed` at `grade`
-    Help,     // print the usage on standard output and exit 0
-    Version,  // print the version on standard output and exit 0
-    Refused,  // print `error` and the usage on standard error and exit kUsageError
+    Play,      // open the window and play `level`
+    Check,     // check `level` without a window, drawing its map into `map` when one is named
+    Generate,  // write a new level `level`, generated from `seed` at `grade`
+    Help,      // print the usage on standard output and exit 0
+    Version,   // print the version on standard output and exit 0
+    Refused,   // print `error` and the usage on standard error and exit kUsageError
 };
 
 // Exit code of a command line that can't be carried out.
@@ -34,9 +34,9 @@ struct Options {
     std::string map;                // with Check: the PNG file to draw the level's map into
     bool seedGiven = false;         // with Generate: --seed was given, and `seed` is it
     uint64_t seed = 0;
-    pilot::Grade grade = pilot::Grade::Fair;  // with Generate: the grade asked for
-    int framesPerSecond = 0;        // with Play: the pace asked for with --fps; 0 when none was
-    std::string error;              // why the command line was refused
+    pilot::Grade grade = pilot::Grade::Fair;  // with Generate
+    int framesPerSecond = 0;                  // with Play: the pace asked for with --fps, or 0
+    std::string error;                        // why the command line was refused
 };
 
 // Reads the arguments after the program's name. Options may be given as `--level NAME` or

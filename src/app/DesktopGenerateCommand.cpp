@@ -25,7 +25,8 @@ bool exists(const std::string& name) {
 // made again.
 uint64_t seedFromTheClock() {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
-    return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(now).count());
+    return static_cast<uint64_t>(
+        std::chrono::duration_cast<std::chrono::microseconds>(now).count());
 }
 
 }  // namespace
@@ -59,7 +60,8 @@ int runGenerateCommand(const cli::Options& options, std::ostream& out, std::ostr
     flight::putAtStart(robot);
     const Physics& physics = kPlayfieldPhysics;
     const uint64_t seed = options.seedGiven ? options.seed : seedFromTheClock();
-    const generator::FillOutcome made = generator::generateCave(physics, robot, seed, options.grade);
+    const generator::FillOutcome made =
+        generator::generateCave(physics, robot, seed, options.grade);
     if (!made.filled) {
         err << "zephlark: no " << pilot::gradeName(options.grade) << " cave found from seed "
             << seed << '\n';

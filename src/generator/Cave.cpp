@@ -68,8 +68,8 @@ Cave caveOf(const Level& level) {
     Cave cave;
     for (int32_t row = 0; row < kRows && row < level.getRows(); ++row) {
         for (int32_t column = 0; column < kColumns && column < level.getColumns(); ++column) {
-            const Tile& tile = level.grid[static_cast<size_t>(row)]
-                                         [static_cast<size_t>(level.gridColumn(column))];
+            const Tile& tile =
+                level.grid[static_cast<size_t>(row)][static_cast<size_t>(level.gridColumn(column))];
             cave.set(row, column, tile.type);
         }
     }

@@ -6,7 +6,6 @@
 #include <optional>
 #include <stdexcept>
 
-
 namespace generator {
 
 namespace {

@@ -100,9 +100,9 @@ struct Bounds {
 // The course of one surface through n columns from `start` to `end`, following `target` but
 // resting `rest` columns after each move, kept within `bounds` at every edge; `flatFirst` and
 // `flatLast` keep the first and last column level. Empty when it can't be done.
-std::vector<int32_t> walk(Random& random, int32_t start, int32_t end, const std::vector<int32_t>& target,
-                          const std::vector<Bounds>& bounds, int32_t rest, bool flatFirst,
-                          bool flatLast) {
+std::vector<int32_t> walk(Random& random, int32_t start, int32_t end,
+                          const std::vector<int32_t>& target, const std::vector<Bounds>& bounds,
+                          int32_t rest, bool flatFirst, bool flatLast) {
     const int32_t n = static_cast<int32_t>(target.size()) - 1;
     const auto& between = columnsBetween();
     std::vector<int32_t> heights{start};
@@ -217,7 +217,8 @@ public:
         if (found.empty()) {
             return EMPTY;
         }
-        return found[static_cast<size_t>(random_.between(0, static_cast<int32_t>(found.size()) - 1))];
+        return found[static_cast<size_t>(
+            random_.between(0, static_cast<int32_t>(found.size()) - 1))];
     }
 
 private:
@@ -271,7 +272,8 @@ Plan planOf(Random& random, int32_t tightness) {
     while (column <= kColumns) {
         const int32_t length = std::max(2, lerp(10, 3, tightness) + random.between(-2, 2));
         const int32_t centre = kHalfRows / 2 + random.between(-swing, swing);
-        const int32_t opening = random.between(plan.narrowest + 1, std::max(plan.narrowest + 1, roomiest));
+        const int32_t opening =
+            random.between(plan.narrowest + 1, std::max(plan.narrowest + 1, roomiest));
         for (int32_t c = column; c < column + length && c <= kColumns; ++c) {
             plan.centre[static_cast<size_t>(c)] = centre;
             plan.opening[static_cast<size_t>(c)] = opening;
@@ -291,6 +293,9 @@ void addDents(Random& random, const Plan& plan, Course& course, const std::vecto
         const bool deep = random.chance(35);
         const int32_t width = deep ? 4 : 2;
         const int32_t i = random.between(0, n - width);
+        if (width > n) {
+            continue;  // a stretch too short for it
+        }
         std::vector<int32_t>& h = floor ? course.floor : course.ceiling;
         bool fits = true;
         for (int32_t k = i; k <= i + width && fits; ++k) {
@@ -309,10 +314,10 @@ void addDents(Random& random, const Plan& plan, Course& course, const std::vecto
         }
         bool roomy = true;
         for (int32_t k = i; k <= i + width; ++k) {
-            const int32_t c = floor ? course.ceiling[static_cast<size_t>(k)]
-                                    : dented[static_cast<size_t>(k)];
-            const int32_t f = floor ? dented[static_cast<size_t>(k)]
-                                    : course.floor[static_cast<size_t>(k)];
+            const int32_t c =
+                floor ? course.ceiling[static_cast<size_t>(k)] : dented[static_cast<size_t>(k)];
+            const int32_t f =
+                floor ? dented[static_cast<size_t>(k)] : course.floor[static_cast<size_t>(k)];
             roomy = roomy && f - c >= plan.narrowest;
         }
         if (roomy) {
@@ -384,8 +389,7 @@ public:
                                             WALL_180};
         static const TileType kTopRight[] = {SLOPE_MODERATE_0, SLOPE_STEEP_0, CLIFF_STEEP_0,
                                              WALL_0};
-        static const TileType kUnderLeft[] = {SLOPE_MODERATE_180, SLOPE_STEEP_180,
-                                              CLIFF_STEEP_180};
+        static const TileType kUnderLeft[] = {SLOPE_MODERATE_180, SLOPE_STEEP_180, CLIFF_STEEP_180};
         static const TileType kUnderRight[] = {SLOPE_MODERATE_270, SLOPE_GRADUAL_270,
                                                CLIFF_GRADUAL_270};
         for (int32_t r = row; r < row + rows; ++r) {

@@ -118,8 +118,8 @@ void CaveFill::nextDesign() {
                                        [this](const Seen& s) { return s.cave == candidate_; });
         if (seen == seen_.end()) {
             everyStart_ = false;
-            proof_ = std::make_unique<pilot::LevelProof>(physics_, robot_, levelOf(candidate_),
-                                                         false);
+            proof_ =
+                std::make_unique<pilot::LevelProof>(physics_, robot_, levelOf(candidate_), false);
             return;
         }
         judge(seen->verdict);
@@ -201,8 +201,8 @@ void CaveFill::judge(const Verdict& verdict) {
     }
 }
 
-FillOutcome fillCave(const Physics& physics, const Entity& robot, const Cave& author,
-                     uint64_t seed, pilot::Grade grade) {
+FillOutcome fillCave(const Physics& physics, const Entity& robot, const Cave& author, uint64_t seed,
+                     pilot::Grade grade) {
     CaveFill fill(physics, robot, author, seed, grade);
     while (!fill.advance(1 << 20)) {
     }

@@ -94,8 +94,8 @@ private:
 };
 
 // The whole fill at once.
-FillOutcome fillCave(const Physics& physics, const Entity& robot, const Cave& author,
-                     uint64_t seed, pilot::Grade grade);
+FillOutcome fillCave(const Physics& physics, const Entity& robot, const Cave& author, uint64_t seed,
+                     pilot::Grade grade);
 
 // A whole new cave: the fill of a level with no tile in it.
 FillOutcome generateCave(const Physics& physics, const Entity& robot, uint64_t seed,

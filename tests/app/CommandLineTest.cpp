@@ -320,6 +320,7 @@ TEST(CommandLineGenerateTest, ABadNameSeedOrGradeIsRefused) {
         EXPECT_EQ(options.action, cli::Action::Refused) << c.args.front();
         EXPECT_NE(options.error.find(c.errorHas), std::string::npos) << options.error;
     }
-    EXPECT_EQ(cli::parse(std::vector<std::string>{"--generate", "c", "--seed", "x", "--help"}).action,
-              cli::Action::Help);
+    EXPECT_EQ(
+        cli::parse(std::vector<std::string>{"--generate", "c", "--seed", "x", "--help"}).action,
+        cli::Action::Help);
 }

@@ -31,9 +31,9 @@ TEST(Generator, DesignsJoinAtEverySeamAtEveryTightness) {
             }
             ++made;
             const generator::Misjoin misjoin = generator::firstMisjoin(design.cave);
-            EXPECT_EQ(misjoin.column, -1) << "seed " << seed << ", tightness " << tightness
-                                          << ": row " << misjoin.row << "\n"
-                                          << generator::caveText(design.cave);
+            EXPECT_EQ(misjoin.column, -1)
+                << "seed " << seed << ", tightness " << tightness << ": row " << misjoin.row << "\n"
+                << generator::caveText(design.cave);
             // Rock at the top and the bottom of every column: a cave, not open sky.
             for (int32_t c = 0; c < generator::kColumns; ++c) {
                 ASSERT_NE(design.cave.at(0, c), EMPTY) << "seed " << seed << ", column " << c;
@@ -50,7 +50,8 @@ TEST(Generator, EveryCaveIsProvenPassableAndGradedAsAsked) {
     ASSERT_GT(robot.box.w, 0);
     for (const pilot::Grade grade : kGrades) {
         for (uint64_t seed : {11u}) {
-            const generator::FillOutcome made = generator::generateCave(kPhysics, robot, seed, grade);
+            const generator::FillOutcome made =
+                generator::generateCave(kPhysics, robot, seed, grade);
             const std::string what =
                 std::string(pilot::gradeName(grade)) + ", seed " + std::to_string(seed);
             ASSERT_TRUE(made.filled) << what;

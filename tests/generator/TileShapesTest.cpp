@@ -27,10 +27,8 @@ TEST(TileShapes, EveryTilesEdgesShowTheRockItsPictureShowsThere) {
         for (int rotation = 0; rotation < generator::kRotations; ++rotation) {
             const auto s = static_cast<generator::Shape>(shape);
             const TileType type = generator::tileTypeOf(s, rotation);
-            EXPECT_EQ(generator::leftEdge(type), drawnEdge(s, rotation, 0))
-                << tileTypeName(type);
-            EXPECT_EQ(generator::rightEdge(type), drawnEdge(s, rotation, 63))
-                << tileTypeName(type);
+            EXPECT_EQ(generator::leftEdge(type), drawnEdge(s, rotation, 0)) << tileTypeName(type);
+            EXPECT_EQ(generator::rightEdge(type), drawnEdge(s, rotation, 63)) << tileTypeName(type);
         }
     }
     EXPECT_EQ(generator::leftEdge(EMPTY), generator::kNoRock);

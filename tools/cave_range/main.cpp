@@ -34,7 +34,7 @@ using generator::kColumns;
 using generator::kHalfRows;
 
 struct Measures {
-    double meanOpening = 0.0;  // rows
+    double meanOpening = 0.0;   // rows
     double climbAndFall = 0.0;  // rows a loop
 };
 
@@ -77,9 +77,9 @@ struct GradeRun {
 };
 
 // The histogram's ranges and bins.
-constexpr double kOpeningFrom = 1.0;
-constexpr double kOpeningTo = 7.0;
-constexpr double kClimbTo = 60.0;
+constexpr double kOpeningFrom = 2.0;
+constexpr double kOpeningTo = 6.0;
+constexpr double kClimbTo = 32.0;
 constexpr int kBins = 24;
 constexpr int kCell = 8;
 constexpr int kPlot = kBins * kCell;
@@ -97,9 +97,11 @@ void drawPanel(Canvas& canvas, int x0, const GradeRun& run) {
     const Rgb axis{120, 120, 140};
     std::vector<int> counts(kBins * kBins, 0);
     for (const Measures& m : run.measures) {
-        const int bx = static_cast<int>((m.meanOpening - kOpeningFrom) / (kOpeningTo - kOpeningFrom) * kBins);
+        const int bx =
+            static_cast<int>((m.meanOpening - kOpeningFrom) / (kOpeningTo - kOpeningFrom) * kBins);
         const int by = static_cast<int>(m.climbAndFall / kClimbTo * kBins);
-        counts[static_cast<size_t>(std::clamp(by, 0, kBins - 1) * kBins + std::clamp(bx, 0, kBins - 1))]++;
+        counts[static_cast<size_t>(std::clamp(by, 0, kBins - 1) * kBins +
+                                   std::clamp(bx, 0, kBins - 1))]++;
     }
     const int most = std::max(1, *std::max_element(counts.begin(), counts.end()));
     const int left = x0 + kMarginLeft;
@@ -116,19 +118,20 @@ void drawPanel(Canvas& canvas, int x0, const GradeRun& run) {
         }
     }
     canvas.frameRect(left - 1, kMarginTop - 1, kPlot + 2, kPlot + 2, axis);
-    const std::string title = std::string(pilot::gradeName(run.grade)) + " (" +
-                              std::to_string(run.measures.size()) + ")";
+    const std::string title =
+        std::string(pilot::gradeName(run.grade)) + " (" + std::to_string(run.measures.size()) + ")";
     asset_gen::drawText(canvas, left + (kPlot - asset_gen::textWidth(title, 2)) / 2, 6, title, 2,
                         ink);
     // The axes: the opening in rows along the bottom, the climb and fall up the left.
-    for (int rows = 1; rows <= 7; ++rows) {
-        const int x = left + static_cast<int>((rows - kOpeningFrom) / (kOpeningTo - kOpeningFrom) * kPlot);
+    for (int rows = 2; rows <= 6; ++rows) {
+        const int x =
+            left + static_cast<int>((rows - kOpeningFrom) / (kOpeningTo - kOpeningFrom) * kPlot);
         canvas.line(x, bottom + 1, x, bottom + 4, axis);
         asset_gen::drawText(canvas, x - 4, bottom + 6, std::to_string(rows), 1, ink);
     }
     asset_gen::drawText(canvas, left + (kPlot - asset_gen::textWidth("mean opening, rows", 1)) / 2,
                         bottom + 20, "mean opening, rows", 1, ink);
-    for (int rows = 0; rows <= 60; rows += 20) {
+    for (int rows = 0; rows <= 32; rows += 8) {
         const int y = bottom - static_cast<int>(rows / kClimbTo * kPlot);
         canvas.line(left - 4, y, left - 2, y, axis);
         asset_gen::drawText(canvas, left - 6 - asset_gen::textWidth(std::to_string(rows), 1), y - 4,
@@ -173,8 +176,8 @@ int main(int argc, char* argv[]) {
     const Physics& physics = kPlayfieldPhysics;
 
     std::vector<GradeRun> runs;
-    for (const pilot::Grade grade : {pilot::Grade::Easy, pilot::Grade::Fair, pilot::Grade::Hard,
-                                     pilot::Grade::Expert}) {
+    for (const pilot::Grade grade :
+         {pilot::Grade::Easy, pilot::Grade::Fair, pilot::Grade::Hard, pilot::Grade::Expert}) {
         GradeRun run;
         run.grade = grade;
         std::mutex lock;
@@ -192,7 +195,8 @@ int main(int argc, char* argv[]) {
                 const auto began = std::chrono::steady_clock::now();
                 const generator::FillOutcome made =
                     generator::generateCave(physics, robot, static_cast<uint64_t>(seed), grade);
-                const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+                const double took =
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
                 const bool sound = made.filled && made.proof.passable &&
                                    made.proof.person.grade == grade &&
                                    generator::firstMisjoin(made.cave).column < 0;
