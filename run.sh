@@ -1,13 +1,19 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the game and starts it from this folder (where data/ lies).
-# With --web it builds the browser version instead and serves it on http://127.0.0.1:8000/.
+# Installs what building the game needs and is missing, builds the game and starts it from this
+# folder (where data/ lies). With --web it installs what the browser version needs, builds it
+# instead and serves it on http://127.0.0.1:8000/.
 set -euo pipefail
 cd "$(dirname "$0")"
-./scripts/install-deps.sh
 if [ "${1:-}" = "--web" ]; then
+  ./scripts/install-deps.sh web
   ./scripts/build-web.sh --target zephlark
   exec node web/serve.mjs build-web/page 8000
 fi
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+./scripts/install-deps.sh play
+# A new build folder leaves out the tests and benchmarks, whose packages playing doesn't need;
+# test.sh turns them on, and a folder it configured keeps them.
+options=()
+[ -f build/CMakeCache.txt ] || options=(-DZEPHLARK_TESTS=OFF -DZEPHLARK_BENCH=OFF)
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" >/dev/null
 cmake --build build --target zephlark -j "$(nproc)"
 exec ./build/src/app/zephlark "$@"

@@ -10,11 +10,13 @@
 # sanitizer build.
 set -euo pipefail
 cd "$(dirname "$0")"
-./scripts/install-deps.sh
+./scripts/install-deps.sh test
 jobs=$(nproc)
 
 echo "== build and test =="
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEPHLARK_WERROR=ON >/dev/null
+# The tests and benchmarks on, also in a build folder ./run.sh made for playing alone.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEPHLARK_WERROR=ON -DZEPHLARK_TESTS=ON \
+    -DZEPHLARK_BENCH=ON >/dev/null
 cmake --build build -j "$jobs"
 ZEPHLARK_EXPECT_SDL=classic ctest --test-dir build --output-on-failure -j "$jobs"
 

@@ -4,6 +4,7 @@
 # (bench/web_fps.mjs). WEB_FPS_TURNS (9) turns of WEB_FPS_SECONDS (5) on each page make a run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-./scripts/install-deps.sh
+# The browser version's tools, and Chromium with puppeteer-core that the browser tests use.
+./scripts/install-deps.sh test
 ./scripts/build-web.sh
 exec node bench/web_fps.mjs

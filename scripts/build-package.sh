@@ -8,8 +8,10 @@
 #   apt install ./build-package/zephlark_*.deb
 #
 # The package is built without the tests and benchmarks: the project's test command runs them.
+# Installs first what building and checking the package needs and is missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+./scripts/install-deps.sh package
 out=$(realpath -m "${1:-build-package}")
 version=$(dpkg-parsechangelog -S Version)
 source=$out/zephlark-$version

@@ -9,6 +9,7 @@
 #
 # Idempotent: a folder unpacked completely before is only checked.
 set -euo pipefail
+source "$(dirname "$0")/apt-get-waiting.sh"
 
 dir=${1:?usage: $0 <folder>}
 mkdir -p "$dir"
@@ -40,10 +41,7 @@ simulate() {
 if ! simulate >/dev/null; then
     # A fresh machine may not have read the package lists yet.
     echo "sdl12-compat: reading the package lists" >&2
-    for _ in $(seq 1 30); do
-        apt-get update -q >&2 && break
-        sleep 10  # another apt run holds the lock
-    done
+    apt_get update -q >&2
 fi
 wanted=$(simulate | awk '/^Inst / { print $2 }') ||
     { echo "sdl12-compat: apt cannot find ${packages[*]}" >&2; exit 1; }
@@ -53,7 +51,7 @@ rm -rf "$dir/debs" "$root" "$stamp"
 mkdir -p "$dir/debs" "$root"
 echo "sdl12-compat: fetching" $wanted >&2
 # shellcheck disable=SC2086
-(cd "$dir/debs" && apt-get download -q -o APT::Sandbox::User=root $wanted >&2)
+(cd "$dir/debs" && apt_get download -q -o APT::Sandbox::User=root $wanted >&2)
 for deb in "$dir"/debs/*.deb; do
     dpkg -x "$deb" "$root"
 done

@@ -41,6 +41,12 @@ std::string valueNeeded(const std::string& name) {
     if (name == "--fps") {
         return "a number of frames a second";
     }
+    if (name == "--seed") {
+        return "a number";
+    }
+    if (name == "--grade") {
+        return "a grade: easy, fair, hard or expert";
+    }
     return "a level name";
 }
 
@@ -82,6 +88,26 @@ std::string levelNameProblem(const std::string& name) {
     return {};
 }
 
+bool seedFrom(const std::string& text, uint64_t& seed, std::string& problem) {
+    const std::string why =
+        "invalid seed '" + text + "': --seed takes a whole number from 0 to 18446744073709551615";
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) {
+        problem = why;
+        return false;
+    }
+    uint64_t value = 0;
+    for (const char digit : text) {
+        const uint64_t d = static_cast<uint64_t>(digit - '0');
+        if (value > (UINT64_MAX - d) / 10) {
+            problem = why;
+            return false;
+        }
+        value = value * 10 + d;
+    }
+    seed = value;
+    return true;
+}
+
 int frameRateFrom(const std::string& text, std::string& problem) {
     const std::string range = std::to_string(FramePacer::kMinRate) + " to " +
                               std::to_string(FramePacer::kMaxRate) + " frames a second";
@@ -104,9 +130,11 @@ Options parse(const std::vector<std::string>& args) {
     Options options;
     bool help = false;
     bool showVersion = false;
-    bool checked = false;  // --check was given
-    bool played = false;   // --level was given
-    std::string problem;   // the first one found; reported unless help or version is asked for
+    bool checked = false;    // --check was given
+    bool played = false;     // --level was given
+    bool generated = false;  // --generate was given
+    bool graded = false;     // --grade was given
+    std::string problem;     // the first one found; reported unless help or version is asked for
 
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -122,7 +150,8 @@ Options parse(const std::vector<std::string>& args) {
             showVersion = true;
         } else if (arg == "--edit") {
             options.studio = true;
-        } else if (isOption(arg, "--level") || isOption(arg, "--check")) {
+        } else if (isOption(arg, "--level") || isOption(arg, "--check") ||
+                   isOption(arg, "--generate")) {
             const std::string option = arg.substr(0, arg.find('='));
             std::string name;
             if (!takeValue(args, i, option, name, problem)) {
@@ -133,7 +162,7 @@ Options parse(const std::vector<std::string>& args) {
                 problem = "invalid level name '" + name + "': " + why;
             }
             options.level = name;
-            (option == "--check" ? checked : played) = true;
+            (option == "--check" ? checked : option == "--generate" ? generated : played) = true;
         } else if (isOption(arg, "--map")) {
             std::string file;
             if (!takeValue(args, i, "--map", file, problem)) {
@@ -143,6 +172,25 @@ Options parse(const std::vector<std::string>& args) {
                 problem = "the map's file name is empty";
             }
             options.map = file;
+        } else if (isOption(arg, "--seed")) {
+            std::string text;
+            if (!takeValue(args, i, "--seed", text, problem)) {
+                continue;
+            }
+            std::string why;
+            if (!seedFrom(text, options.seed, why) && problem.empty()) {
+                problem = why;
+            }
+            options.seedGiven = true;
+        } else if (isOption(arg, "--grade")) {
+            std::string text;
+            if (!takeValue(args, i, "--grade", text, problem)) {
+                continue;
+            }
+            if (!pilot::gradeNamed(text, options.grade) && problem.empty()) {
+                problem = "invalid grade '" + text + "': --grade takes easy, fair, hard or expert";
+            }
+            graded = true;
         } else if (isOption(arg, "--fps")) {
             std::string text;
             if (!takeValue(args, i, "--fps", text, problem)) {
@@ -162,6 +210,20 @@ Options parse(const std::vector<std::string>& args) {
         }
     }
 
+    if (problem.empty() && generated && (checked || played || options.studio)) {
+        problem =
+            "--generate names the new level and opens no window; it goes with --seed and "
+            "--grade alone";
+    }
+    if (problem.empty() && generated && (!options.map.empty() || options.framesPerSecond != 0)) {
+        problem =
+            "--generate opens no window and draws no map; it goes with --seed and --grade "
+            "alone";
+    }
+    if (problem.empty() && !generated && (options.seedGiven || graded)) {
+        problem = std::string("option '") + (options.seedGiven ? "--seed" : "--grade") +
+                  "' goes with --generate";
+    }
     if (problem.empty() && checked && played) {
         problem = "--check names the level to check; it can't go with --level";
     }
@@ -182,6 +244,8 @@ Options parse(const std::vector<std::string>& args) {
         return refused(problem);
     } else if (checked) {
         options.action = Action::Check;
+    } else if (generated) {
+        options.action = Action::Generate;
     }
     if (options.studio && options.framesPerSecond == 0) {
         options.framesPerSecond = kStudioFramesPerSecond;
@@ -221,6 +285,15 @@ std::string usage() {
            "                 verdict\n"
            "  --map FILE     with --check: also draw the whole level into the PNG picture\n"
            "                 FILE, with the way through and the problem cells marked\n"
+           "  --generate NAME\n"
+           "                 write a new cave, NAME.lvl, where Ctrl+S would save it, without\n"
+           "                 opening a window: proven passable by the --check proof and graded\n"
+           "                 for a person at the grade asked for; prints the file, the seed\n"
+           "                 and the verdict. It never overwrites a level that exists.\n"
+           "  --seed N       with --generate: the seed (0 to 18446744073709551615); the same\n"
+           "                 seed and grade give the same cave on every machine. Without it\n"
+           "                 the seed comes from the clock, and is printed\n"
+           "  --grade GRADE  with --generate: easy, fair (without it), hard or expert\n"
            "  -h, --help     show this help and exit\n"
            "  --version      show the version and exit\n"
            "\n"
@@ -247,7 +320,8 @@ std::string usage() {
            "Exit status: 0 when the game ends normally, 1 when SDL can't start, 2 when the\n"
            "command line is wrong. With --check: 0 when the files are sound and the level\n"
            "can be flown, 1 when its files have problems, 3 when they are sound but no\n"
-           "flight gets through, 4 when the map can't be written.\n";
+           "flight gets through, 4 when the map can't be written. With --generate: 0 when\n"
+           "the level is written, 1 when it can't be, 2 also when the level exists already.\n";
 }
 
 std::string version() {
@@ -267,6 +341,7 @@ int answer(const Options& options, std::ostream& out, std::ostream& err) {
             return kUsageError;
         case Action::Play:
         case Action::Check:
+        case Action::Generate:
             break;
     }
     return 0;

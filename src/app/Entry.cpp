@@ -5,6 +5,7 @@
 #include "app/CheckCommand.h"
 #include "app/CommandLine.h"
 #include "app/Game.h"
+#include "app/GenerateCommand.h"
 #include "app/SpeedControl.h"
 #include "world/DataFolder.h"
 
@@ -25,11 +26,15 @@ void findData() {
 
 int SDL_main(int argc, char* argv[]) {
     const cli::Options options = cli::parse(argc, argv);
-    if (options.action == cli::Action::Play || options.action == cli::Action::Check) {
+    if (options.action == cli::Action::Play || options.action == cli::Action::Check ||
+        options.action == cli::Action::Generate) {
         findData();
     }
     if (options.action == cli::Action::Check) {
         return runCheckCommand(options, std::cout, std::cerr);
+    }
+    if (options.action == cli::Action::Generate) {
+        return runGenerateCommand(options, std::cout, std::cerr);
     }
     if (options.action != cli::Action::Play) {
         return cli::answer(options, std::cout, std::cerr);

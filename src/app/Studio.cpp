@@ -1,6 +1,8 @@
 #include "app/Studio.h"
 
 #include <iostream>
+#include <optional>
+#include <string>
 
 #include "app/PageRequests.h"
 #include "editor/EditorText.h"
@@ -84,7 +86,14 @@ bool Studio::climbing(bool player) {
         autopilot.release();
         return true;
     }
-    return autopilot.climbing(game_.physics, game_.robot, game_.level, game_.climbAccumulator);
+    const bool input =
+        autopilot.climbing(game_.physics, game_.robot, game_.level, game_.climbAccumulator);
+    // Taken over where every flight crashes: the pilot says so, once.
+    if (const std::optional<int32_t> noWay = autopilot.takeNoWay(); noWay && *noWay >= 0) {
+        game_.editor.say(
+            "No way from here: the robot can't get past column " + std::to_string(*noWay), true);
+    }
+    return input;
 }
 
 bool Studio::quitsAtOnce(bool requested) {

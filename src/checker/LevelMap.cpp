@@ -33,6 +33,10 @@ constexpr int kProblemPercent = 30;
 constexpr Colour kCrash{255, 150, 0};
 // The narrowest point of the way.
 constexpr Colour kNarrowest{255, 230, 80};
+// The way of a graded level, by how many flights with human timing are alive there, and its
+// tightest column.
+constexpr int kGradedWayPercent = 50;
+constexpr Colour kTightest{235, 60, 50};
 
 void blend(Image& image, int32_t x, int32_t y, Colour c, int percent) {
     if (x < 0 || y < 0 || x >= image.width || y >= image.height) {
@@ -120,9 +124,14 @@ std::vector<std::uint8_t> wayThrough(const Report& report, int32_t width, int32_
     return covered;
 }
 
-void drawWay(Image& map, const std::vector<std::uint8_t>& covered) {
+// The way's glow over the covered pixels; over a graded level's way, in the colour of how many
+// simulated flights are still alive in the pixel's column.
+void drawWay(Image& map, const std::vector<std::uint8_t>& covered, const Report& report) {
     const int32_t w = map.width;
     const int32_t h = map.height;
+    const int32_t side = std::max(report.setup.physics.tileSize, 1);
+    const std::vector<int32_t>& alive = report.person.alivePerMille;
+    const bool graded = report.person.graded && !alive.empty();
     for (int32_t y = 0; y < h; ++y) {
         const std::uint8_t* row = covered.data() + static_cast<size_t>(y) * w;
         for (int32_t x = 0; x < w; ++x) {
@@ -135,13 +144,41 @@ void drawWay(Image& map, const std::vector<std::uint8_t>& covered) {
             const int32_t right = x == w - 1 ? 0 : x + 1;
             const bool edge = y == 0 || y == h - 1 || row[left] == 0 || row[right] == 0 ||
                               row[x - w] == 0 || row[x + w] == 0;
-            if (edge) {
-                blend(map, x, y, kWayEdge, 85);
-            } else {
-                blend(map, x, y, kWay, kWayPercent);
+            if (!graded) {
+                blend(map, x, y, edge ? kWayEdge : kWay, edge ? 85 : kWayPercent);
+                continue;
+            }
+            const size_t column = std::min(static_cast<size_t>(x / side), alive.size() - 1);
+            const pilot::WayShade shade = pilot::wayShade(alive[column]);
+            const Colour colour{shade.r, shade.g, shade.b};
+            blend(map, x, y, colour, edge ? 85 : kGradedWayPercent);
+        }
+    }
+}
+
+// Brackets round the way where it crosses the level's tightest column.
+void markTightest(Image& map, const std::vector<std::uint8_t>& covered, const Report& report) {
+    const int32_t column = report.person.tightestColumn;
+    const int32_t side = report.setup.physics.tileSize;
+    if (!report.person.graded || column < 0 || side <= 0) {
+        return;
+    }
+    int32_t top = map.height;
+    int32_t bottom = -1;
+    for (int32_t y = 0; y < map.height; ++y) {
+        for (int32_t x = column * side; x < std::min((column + 1) * side, map.width); ++x) {
+            if (covered[static_cast<size_t>(y) * map.width + x] != 0) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
             }
         }
     }
+    if (bottom < top) {
+        top = 0;
+        bottom = map.height - 1;
+    }
+    const int32_t x = column * side;
+    frameRect(map, x + 2, top - 4, side - 4, bottom - top + 9, 3, kTightest);
 }
 
 }  // namespace
@@ -186,7 +223,9 @@ Image drawMap(const Report& report) {
     }
 
     if (report.flown) {
-        drawWay(map, wayThrough(report, map.width, map.height));
+        const std::vector<std::uint8_t> covered = wayThrough(report, map.width, map.height);
+        drawWay(map, covered, report);
+        markTightest(map, covered, report);
         const pilot::Flightplan& plan = report.flight;
         if (report.passable && plan.narrowestFrame >= 0) {
             // A post across the way where it is narrowest, over its whole height there.

@@ -5,6 +5,7 @@
 
 #include "editor/StudioColours.h"
 #include "flight/Flight.h"
+#include "pilot/PersonGrade.h"
 #include "render/Graphics.h"
 #include "world/Wrapping.h"
 
@@ -46,7 +47,7 @@ std::string LiveWay::statusText() const {
     if (!known_) {
         return "Way: proving...";
     }
-    return verdictText(way_) + (proving() ? " (proving...)" : "");
+    return editor::statusText(way_) + (proving() ? " (proving...)" : "");
 }
 
 void LiveWay::draw(Graphics& graphics, const Placement& placement, const Level& level) const {
@@ -74,19 +75,40 @@ void LiveWay::draw(Graphics& graphics, const Placement& placement, const Level& 
     }
 
     // The path: a bright line on a dark edge, so that it shows over rock and paper alike. Frame
-    // f of the flight meets the level scrolled 8 f pixels on from its own column 0.
-    const Uint32 line = pixelOf(graphics, kWay);
+    // f of the flight meets the level scrolled 8 f pixels on from its own column 0. A graded
+    // level's line takes the colour of how many flights with human timing are still alive in
+    // the column it crosses: green, through amber, to red.
+    const Uint32 plainLine = pixelOf(graphics, kWay);
     const Uint32 edge = pixelOf(graphics, kWayEdge);
     const int32_t step = -flight::kScrollPerFrame;
+    const bool graded = way_.alivePerMille.size() == static_cast<size_t>(columns);
+    auto lineAt = [&](int64_t ownX) {
+        if (!graded) {
+            return plainLine;
+        }
+        const int32_t column = wrapIndex(ownX, levelWidth) / kCellSize;
+        const pilot::WayShade shade =
+            pilot::wayShade(way_.alivePerMille[static_cast<size_t>(column)]);
+        return graphics.mapColor(shade.r, shade.g, shade.b);
+    };
+    // Where the path crosses the tightest column: its highest and lowest centre.
+    int32_t tightTop = height;
+    int32_t tightBottom = -1;
     for (const bool shadow : {true, false}) {
         for (size_t f = 1; f < way_.centreY.size(); ++f) {
-            const int32_t x0 = screenXOfPixel(
-                placement, int64_t{way_.startX} + step * static_cast<int64_t>(f - 1), columns);
+            const int64_t ownX = int64_t{way_.startX} + step * static_cast<int64_t>(f - 1);
+            const int32_t x0 = screenXOfPixel(placement, ownX, columns);
+            const int32_t y0 = way_.centreY[f - 1];
+            const int32_t y1 = way_.centreY[f];
+            if (!shadow && way_.tightestColumn >= 0 &&
+                wrapIndex(ownX, levelWidth) / kCellSize == way_.tightestColumn) {
+                tightTop = std::min({tightTop, y0, y1});
+                tightBottom = std::max({tightBottom, y0, y1});
+            }
             if (x0 < -step || x0 > playfield::kScreenWidth) {
                 continue;
             }
-            const int32_t y0 = way_.centreY[f - 1];
-            const int32_t y1 = way_.centreY[f];
+            const Uint32 line = shadow ? edge : lineAt(ownX);
             // Each of the segment's columns of pixels, from the height before to the next.
             for (int32_t i = 0; i < step; ++i) {
                 const int32_t from = y0 + (y1 - y0) * i / step;
@@ -98,6 +120,28 @@ void LiveWay::draw(Graphics& graphics, const Placement& placement, const Level& 
                 } else {
                     graphics.fillBox(x0 + i - 1, top - 1, 3, bottom - top + 3, line);
                 }
+            }
+        }
+    }
+
+    // Brackets round the path where a graded level is tightest.
+    if (way_.passable && way_.tightestColumn >= 0 && tightBottom >= tightTop) {
+        const int32_t x = screenXOf(placement, way_.tightestColumn, columns);
+        const pilot::WayShade tight = pilot::wayShade(0);
+        const Uint32 bracket = graphics.mapColor(tight.r, tight.g, tight.b);
+        const int32_t top = std::max(tightTop - 40, 0);
+        const int32_t bottom = std::min(tightBottom + 40, height);
+        for (const bool shadow : {true, false}) {
+            const int32_t grow = shadow ? 1 : 0;
+            const Uint32 colour = shadow ? edge : bracket;
+            graphics.fillBox(x + 2 - grow, top - grow, 4 + 2 * grow, bottom - top + 2 * grow,
+                             colour);
+            graphics.fillBox(x + kCellSize - 6 - grow, top - grow, 4 + 2 * grow,
+                             bottom - top + 2 * grow, colour);
+            for (const int32_t y : {top, bottom - 4}) {
+                graphics.fillBox(x + 2 - grow, y - grow, 14 + 2 * grow, 4 + 2 * grow, colour);
+                graphics.fillBox(x + kCellSize - 16 - grow, y - grow, 14 + 2 * grow,
+                                 4 + 2 * grow, colour);
             }
         }
     }

@@ -18,6 +18,11 @@ Way wayOf(const pilot::ProofResult& result, const Entity& robot) {
         way.narrowestColumn = flight.narrowestColumn;
     }
     way.climbing = flight.climbing;
+    if (result.passable && result.person.graded) {
+        way.grade = pilot::gradeName(result.person.grade);
+        way.tightestColumn = result.person.tightestColumn;
+        way.alivePerMille = result.person.alivePerMille;
+    }
 
     // One flight replayed by its inputs: the robot's height frame by frame. The level is not
     // needed: a flight the pilot kept touched no rock, so only the climb rule and the screen's
@@ -39,9 +44,17 @@ Way wayOf(const pilot::ProofResult& result, const Entity& robot) {
 
 std::string verdictText(const Way& way) {
     if (way.passable) {
-        return "Way: passable";
+        return way.grade.empty() ? "Way: passable" : "Way: passable, " + way.grade;
     }
     return "Way: blocked at column " + std::to_string(way.blockedColumn);
+}
+
+std::string statusText(const Way& way) {
+    std::string text = verdictText(way);
+    if (way.passable && !way.grade.empty() && way.tightestColumn >= 0) {
+        text += ", tightest at column " + std::to_string(way.tightestColumn);
+    }
+    return text;
 }
 
 }  // namespace editor

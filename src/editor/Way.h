@@ -25,12 +25,21 @@ struct Way {
     int32_t narrowestColumn = -1;
     // The flight's inputs from a round's plain start, one per frame (Space held or not).
     std::vector<bool> climbing;
+    // A passable level's grade for a person: its name, its tightest column (-1 when no flight
+    // with human timing crashes), and per level column how many of a thousand such flights are
+    // still alive there (empty when not graded).
+    std::string grade;
+    int32_t tightestColumn = -1;
+    std::vector<int32_t> alivePerMille;
 };
 
 // The way a finished proof found, for a robot whose box is `robot` at its start.
 Way wayOf(const pilot::ProofResult& result, const Entity& robot);
 
-// "Way: passable" or "Way: blocked at column N".
+// "Way: passable, GRADE" ("Way: passable" when not graded) or "Way: blocked at column N".
 std::string verdictText(const Way& way);
+
+// What the status corner shows of it: the verdict, and where a graded level is tightest.
+std::string statusText(const Way& way);
 
 }  // namespace editor

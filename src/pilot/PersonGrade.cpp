@@ -1,6 +1,7 @@
 #include "pilot/PersonGrade.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -183,6 +184,34 @@ std::string describe(const PersonVerdict& verdict) {
     return text;
 }
 
+WayShade wayShade(int32_t alivePerMille) {
+    // The grade's thresholds, in flights of a thousand, and the colour at each.
+    struct Stop {
+        int32_t alive;
+        WayShade shade;
+    };
+    static constexpr Stop kStops[] = {{kHardFrom * 10, {235, 60, 50}},
+                                      {kFairFrom * 10, {255, 185, 40}},
+                                      {kEasyFrom * 10, {80, 225, 110}}};
+    if (alivePerMille <= kStops[0].alive) {
+        return kStops[0].shade;
+    }
+    for (size_t i = 1; i < std::size(kStops); ++i) {
+        const Stop& low = kStops[i - 1];
+        const Stop& high = kStops[i];
+        if (alivePerMille < high.alive) {
+            const int32_t span = high.alive - low.alive;
+            const int32_t part = alivePerMille - low.alive;
+            auto mix = [&](uint8_t a, uint8_t b) {
+                return static_cast<uint8_t>((a * (span - part) + b * part) / span);
+            };
+            return {mix(low.shade.r, high.shade.r), mix(low.shade.g, high.shade.g),
+                    mix(low.shade.b, high.shade.b)};
+        }
+    }
+    return kStops[std::size(kStops) - 1].shade;
+}
+
 PersonGrading::PersonGrading(const WayMap& map, int32_t startY) : map_(map), startY_(startY) {}
 
 void PersonGrading::begin() {
@@ -194,6 +223,7 @@ void PersonGrading::begin() {
     w.lost.assign(static_cast<size_t>(columns), 0);
     w.arrived.assign(static_cast<size_t>(columns), 0);
     verdict_.lostPerMille.assign(static_cast<size_t>(columns), 0);
+    verdict_.alivePerMille.assign(static_cast<size_t>(columns), 0);
     for (int32_t t = 0; t < w.round; ++t) {
         if (rules.decides(map_.phaseOf(t))) {
             w.counting.push_back(t);
@@ -358,6 +388,7 @@ void PersonGrading::finish() {
             most = w.lost[c];
             verdict_.tightestColumn = static_cast<int32_t>(c);
         }
+        verdict_.alivePerMille[c] = static_cast<int32_t>(w.arrived[c] * 1000 / kCertain);
         if (w.lost[c] > 0) {
             const uint64_t arrived = std::max(w.arrived[c], w.lost[c]);
             verdict_.lostPerMille[c] = static_cast<int32_t>(w.lost[c] * 1000 / arrived);

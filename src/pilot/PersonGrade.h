@@ -46,7 +46,19 @@ struct PersonVerdict {
     // For each of the level's own columns: of the flights that reach it, how many in a thousand
     // crash there (a flight past saving is followed, the key held as it is, to its crash).
     std::vector<int32_t> lostPerMille;
+    // For each of the level's own columns: of all the flights, how many in a thousand are still
+    // alive when they come to it.
+    std::vector<int32_t> alivePerMille;
 };
+
+// The colour the way is drawn in where `alivePerMille` of the simulated flights are still alive:
+// green where nearly all are (an easy stretch), through amber (fair) to red (hard and worse).
+struct WayShade {
+    uint8_t r = 0;
+    uint8_t g = 0;
+    uint8_t b = 0;
+};
+WayShade wayShade(int32_t alivePerMille);
 
 // "fair (71 of 100 flights with human timing get through), tightest at column 15", the tightest
 // column left out when no flight crashes.

@@ -258,3 +258,69 @@ TEST(CommandLineStudioTest, EditOpensTheStudioOnTheNamedLevel) {
         EXPECT_NE(cli::usage().find(key), std::string::npos) << key;
     }
 }
+
+TEST(CommandLineGenerateTest, GenerateNamesANewLevelWithItsSeedAndGrade) {
+    const struct {
+        std::vector<std::string> args;
+        std::string level;
+        bool seedGiven;
+        uint64_t seed;
+        pilot::Grade grade;
+    } cases[] = {
+        {{"--generate", "g1"}, "g1", false, 0, pilot::Grade::Fair},
+        {{"--generate=g2", "--seed", "7"}, "g2", true, 7, pilot::Grade::Fair},
+        {{"--seed=0", "--grade", "easy", "--generate", "c"}, "c", true, 0, pilot::Grade::Easy},
+        {{"--generate", "c", "--grade=expert", "--seed", "18446744073709551615"},
+         "c",
+         true,
+         UINT64_MAX,
+         pilot::Grade::Expert},
+        {{"--generate", "c", "--grade", "hard", "--seed", "007"}, "c", true, 7, pilot::Grade::Hard},
+    };
+    for (const auto& c : cases) {
+        const cli::Options options = cli::parse(c.args);
+        EXPECT_EQ(options.action, cli::Action::Generate) << options.error;
+        EXPECT_EQ(options.level, c.level);
+        EXPECT_EQ(options.seedGiven, c.seedGiven);
+        EXPECT_EQ(options.seed, c.seed);
+        EXPECT_EQ(options.grade, c.grade);
+    }
+    for (const char* key : {"--generate NAME", "--seed N", "--grade GRADE", "easy, fair"}) {
+        EXPECT_NE(cli::usage().find(key), std::string::npos) << key;
+    }
+}
+
+TEST(CommandLineGenerateTest, ABadNameSeedOrGradeIsRefused) {
+    const struct {
+        std::vector<std::string> args;
+        const char* errorHas;
+    } cases[] = {
+        {{"--generate"}, "needs a level name"},
+        {{"--generate", "a/b"}, "slash"},
+        {{"--generate", ".."}, "\"..\""},
+        {{"--generate="}, "empty"},
+        {{"--generate", "c", "--seed"}, "'--seed' needs a number"},
+        {{"--generate", "c", "--seed", "-1"}, "'--seed' needs a number"},
+        {{"--generate", "c", "--seed", "12x"}, "invalid seed '12x'"},
+        {{"--generate", "c", "--seed="}, "invalid seed ''"},
+        {{"--generate", "c", "--seed", "18446744073709551616"}, "invalid seed"},
+        {{"--generate", "c", "--seed", "99999999999999999999999"}, "invalid seed"},
+        {{"--generate", "c", "--grade", "medium"}, "invalid grade 'medium'"},
+        {{"--generate", "c", "--grade", "Easy"}, "invalid grade 'Easy'"},
+        {{"--generate", "c", "--grade"}, "'--grade' needs a grade"},
+        {{"--seed", "7"}, "'--seed' goes with --generate"},
+        {{"--grade", "easy", "--level", "x"}, "'--grade' goes with --generate"},
+        {{"--generate", "c", "--check", "d"}, "--generate names the new level"},
+        {{"--generate", "c", "--level", "d"}, "--generate names the new level"},
+        {{"--generate", "c", "--edit"}, "--generate names the new level"},
+        {{"--generate", "c", "--fps", "60"}, "--generate opens no window"},
+    };
+    for (const auto& c : cases) {
+        const cli::Options options = cli::parse(c.args);
+        EXPECT_EQ(options.action, cli::Action::Refused) << c.args.front();
+        EXPECT_NE(options.error.find(c.errorHas), std::string::npos) << options.error;
+    }
+    EXPECT_EQ(
+        cli::parse(std::vector<std::string>{"--generate", "c", "--seed", "x", "--help"}).action,
+        cli::Action::Help);
+}

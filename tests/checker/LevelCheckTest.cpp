@@ -788,6 +788,35 @@ TEST(LevelMap, DrawsTheWayThroughOnlyWhereFlightsGoAndMarksTheRockThatStopsThem)
         << "something is drawn beyond the squares";
 }
 
+// A graded level's way takes the colour of how many flights with human timing are still alive:
+// green before a stalactite that leaves one row open, towards red after it, and the tightest
+// column framed in red.
+TEST(LevelMap, ColoursTheWayByTheFlightsStillAliveAndFramesTheTightestColumn) {
+    Content content;
+    for (const int row : {2, 3, 4}) {
+        content.grid[static_cast<size_t>(row)][20] = "square_0";
+    }
+    Report report = content.check();
+    ASSERT_TRUE(report.passable);
+    ASSERT_TRUE(report.person.graded);
+    ASSERT_EQ(report.person.grade, pilot::Grade::Hard);
+    ASSERT_EQ(report.person.tightestColumn, 20);
+    ScopedWorkingDir inside(content.dir.path());
+    const level_check::Image graded = level_check::drawMap(report);
+    Report plain = report;
+    plain.person = pilot::PersonVerdict();
+    const level_check::Image ungraded = level_check::drawMap(plain);
+    const int y = 5 * 64 + 32;  // the row left open under the stalactite
+    const Pixel before = MapPixels{graded}.at(10 * 64 + 32, y);
+    const Pixel after = MapPixels{graded}.at(40 * 64 + 32, y);
+    ASSERT_NE(before, MapPixels{ungraded}.at(10 * 64 + 32, y));
+    EXPECT_GT(before.g, before.r + 40) << "not green before the stalactite";
+    EXPECT_GT(after.r, after.g + 40) << "not red after the stalactite";
+    // The frame's left side, three pixels wide, two pixels into the column.
+    EXPECT_EQ(MapPixels{graded}.at(20 * 64 + 3, y), (Pixel{235, 60, 50}));
+    EXPECT_NE(MapPixels{ungraded}.at(20 * 64 + 3, y), (Pixel{235, 60, 50}));
+}
+
 TEST(LevelMap, MarksEachProblemCellAndNothingElse) {
     Content content;
     content.grid[2][5] = "sqare_0";

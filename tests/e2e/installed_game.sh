@@ -3,8 +3,8 @@
 # rather than from the project: `--version`; `--check level_1` passes, and --map writes into the
 # folder the game was started in; the real game plays level_0 in a private X server; Ctrl+S
 # saves into the player's folder below XDG_DATA_HOME (the shipped level_0 and a new level), the
-# second save of a run keeping no .bak of the first; and the installed files are byte for byte
-# the same afterwards. Last, the executable alone, without its data, says where it looked.
+# second save of a run keeping no .bak of the first, and --generate writes there too; and the
+# installed files are byte for byte the same afterwards. Last, the executable alone, without its data, says where it looked.
 #
 #   tests/e2e/installed_game.sh <installed zephlark> <installed tree> [version]
 #
@@ -106,6 +106,19 @@ empty_row=$(printf 'empty %.0s' $(seq 1 64))
 [ "$(sort -u "$OWN/new_cave.lvl")" = "${empty_row% }" ] || fail "new_cave.lvl is not an empty cave"
 [ "$(wc -l <"$OWN/new_cave.lvl")" = 8 ] || fail "new_cave.lvl does not hold 8 rows"
 echo "saved a new level into $OWN"
+
+# A generated level goes where Ctrl+S saves: into the player's folder, the installed levels
+# untouched; the shipped level_1, which the player has no copy of, is never replaced.
+out=$(cd / && env -u DISPLAY "$GAME" --generate made_cave --seed 5 --grade easy)
+code=$?
+[ "$code" = 0 ] || fail "--generate made_cave exit code $code: $out"
+[ "$(head -1 <<<"$out")" = "$OWN/made_cave.lvl" ] || fail "--generate wrote: $out"
+[ "$(wc -l <"$OWN/made_cave.lvl")" = 8 ] || fail "made_cave.lvl does not hold 8 rows"
+out=$(cd / && env -u DISPLAY "$GAME" --generate level_1 2>&1)
+code=$?
+[ "$code" = 2 ] || fail "--generate level_1 over the installed level exit code $code: $out"
+[ ! -e "$OWN/level_1.lvl" ] || fail "--generate level_1 wrote the player's level_1"
+echo "generated a level into $OWN"
 
 checksums >"$E2E_TMP/tree.after"
 cmp -s "$E2E_TMP/tree.before" "$E2E_TMP/tree.after" ||

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The way, live, in the real window: the studio on level_0 says "Way: passable" on standard
+# The way, live, in the real window: the studio on level_0 says "Way: passable, easy" on standard
 # output once its first proof is in; a column of eight squares clicked into level column 8 is
-# followed within 3 seconds by "Way: blocked at column 8", and Ctrl+Z by "Way: passable" again.
+# followed within 3 seconds by "Way: blocked at column 8", and Ctrl+Z by "Way: passable, easy" again.
 # The column is painted in one stroke, the button held from the top row to the bottom one, so
 # that one Ctrl+Z takes it back.
 # The status corner shows each verdict, and W draws the way with the blocked column.
@@ -28,12 +28,12 @@ verdict_within() {
 lines_of() { grep -cxF "$1" "$E2E_TMP/stdout"; }
 
 start_studio level_0
-verdict_within 5 "Way: passable" 0 || fail "the first proof did not say \"Way: passable\""
-echo "at the start: Way: passable"
+verdict_within 5 "Way: passable, easy" 0 || fail "the first proof did not say \"Way: passable, easy\""
+echo "at the start: Way: passable, easy"
 view_at_home
 brush_to_square
 
-passable_before=$(lines_of "Way: passable")
+passable_before=$(lines_of "Way: passable, easy")
 place_pointer $((8 * SIZE + 32)) 32
 xdotool mousedown 1
 for row in 1 2 3 4 5 6 7; do
@@ -50,9 +50,10 @@ status_blocked() { shows_text "$1" 65 27 "Way: blocked at column 8" $NEGATIVE; }
 wait_for_screen 5 "$E2E_TMP/blocked.png" status_blocked || fail "the status corner does not show the verdict"
 
 send_keys "$WINDOW" ctrl+z
-verdict_within 3 "Way: passable" "$passable_before" || fail "Ctrl+Z was not followed by \"Way: passable\""
-echo "Ctrl+Z: Way: passable again"
-status_passable() { shows_text "$1" 65 27 "Way: passable" $NEGATIVE; }
+verdict_within 3 "Way: passable, easy" "$passable_before" ||
+    fail "Ctrl+Z was not followed by \"Way: passable, easy\""
+echo "Ctrl+Z: Way: passable, easy again"
+status_passable() { shows_text "$1" 65 27 "Way: passable, easy, tightest at column 49" $NEGATIVE; }
 wait_for_screen 5 "$E2E_TMP/passable.png" status_passable || fail "the status corner does not show the verdict"
 [ "$(lines_of "Way: blocked at column 8")" = 1 ] || fail "the blocked verdict was written more than once"
 

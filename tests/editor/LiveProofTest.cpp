@@ -48,7 +48,9 @@ TEST_F(LiveProofTest, TheShippedLevelIsPassableAndTheVerdictIsHandedOutOnce) {
     proof.prove(kPhysics, robot, level);
     const editor::Way way = verdictOf(proof);
     EXPECT_TRUE(way.passable);
-    EXPECT_EQ(editor::verdictText(way), "Way: passable");
+    EXPECT_EQ(editor::verdictText(way), "Way: passable, easy");
+    EXPECT_EQ(editor::statusText(way), "Way: passable, easy, tightest at column 49");
+    EXPECT_EQ(way.alivePerMille.size(), 64u);
     EXPECT_FALSE(proof.proving());
     editor::Way again;
     EXPECT_FALSE(proof.takeVerdict(again)) << "no news after the verdict was taken";
@@ -64,6 +66,8 @@ TEST_F(LiveProofTest, AClosedColumnIsNamedByTheLevelsOwnColumn) {
     EXPECT_FALSE(way.passable);
     EXPECT_EQ(way.blockedColumn, 8);
     EXPECT_EQ(editor::verdictText(way), "Way: blocked at column 8");
+    EXPECT_EQ(editor::statusText(way), "Way: blocked at column 8");
+    EXPECT_TRUE(way.grade.empty());
 }
 
 TEST_F(LiveProofTest, ANewerEditGivesUpTheProofInProgress) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "pilot/PersonGrade.h"
 #include "CapturedOutput.h"
 #include "GameDriving.h"
 #include "HeldMouseButtons.h"
@@ -666,8 +667,8 @@ TEST_F(StudioTest, WhileTheRoundPlaysAPaintedTileLandsInLineWithItsNeighbours) {
 TEST_F(StudioTest, TheWayIsProvedAtTheStartAndAgainAfterEveryEditStroke) {
     open();
     std::string out = untilTheVerdict();
-    EXPECT_NE(out.find("\nWay: passable\n"), std::string::npos) << out;
-    EXPECT_EQ(game->studio.way.statusText(), "Way: passable");
+    EXPECT_NE(out.find("\nWay: passable, easy\n"), std::string::npos) << out;
+    EXPECT_EQ(game->studio.way.statusText(), "Way: passable, easy");
 
     tap(SDLK_TAB);
     tap(SDLK_HOME);
@@ -683,7 +684,7 @@ TEST_F(StudioTest, TheWayIsProvedAtTheStartAndAgainAfterEveryEditStroke) {
 
     out = withCtrl(SDLK_z);
     out += untilTheVerdict();
-    EXPECT_NE(out.find("\nWay: passable\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("\nWay: passable, easy\n"), std::string::npos) << out;
 
     // A stroke that leaves the verdict as it was writes nothing: a half wall in place of the
     // roof's rock leaves more room.
@@ -759,6 +760,52 @@ TEST_F(StudioTest, AHandsTheRoundToThePilotAndSpaceTakesItBack) {
         frame();
     }
     EXPECT_EQ(game->hasCollided, 0) << "the pilot crashed in the round after";
+}
+
+// Taken over where every flight crashes (the cave closed ahead of the robot), the pilot says so
+// once, in the window and on standard output, naming the level's own column it can't get past.
+TEST_F(StudioTest, APilotTakingOverWhereNoWayGoesOnSaysSoOnce) {
+    open();
+    untilTheVerdict();
+    startRound();
+    tap(SDLK_TAB);
+    brushTo(SQUARE_0);
+    const int viewColumn = game->editor.view.column;
+    paintColumn(7, 0, 7);
+    tap(SDLK_TAB);  // the round plays on
+    ASSERT_EQ(game->hasCollided, 0);
+    std::string out = tap(SDLK_a);
+    EXPECT_TRUE(game->studio.autopilot.engaged());
+    const std::string said = "No way from here: the robot can't get past column " +
+                             std::to_string((viewColumn + 7) % kColumns);
+    EXPECT_EQ(game->editor.shownMessage(), said);
+    for (int f = 0; f < 512 && game->hasCollided == 0; ++f) {
+        out += frame();
+    }
+    EXPECT_NE(game->hasCollided, 0) << "no flight gets past a closed column";
+    const size_t first = out.find("\n" + said + "\n");
+    ASSERT_NE(first, std::string::npos) << out;
+    EXPECT_EQ(out.find("No way from here", first + said.size()), std::string::npos)
+        << "said twice: " << out;
+}
+
+// A graded level's way takes the colour of the flights with human timing still alive: green at
+// the robot's start, where they all are.
+TEST_F(StudioTest, WColoursAGradedWayByTheFlightsStillAlive) {
+    open();
+    untilTheVerdict();
+    const editor::Way& way = game->studio.way.way();
+    ASSERT_FALSE(way.grade.empty());
+    ASSERT_EQ(way.alivePerMille.size(), static_cast<size_t>(kColumns));
+    tap(SDLK_TAB);
+    tap(SDLK_HOME);
+    tap(SDLK_w);
+    pointAt(7, 11);
+    frame();
+    const pilot::WayShade start = pilot::wayShade(way.alivePerMille[2]);
+    EXPECT_EQ(pixelAt(way.startX + 8, way.centreY[1]),
+              game->graphics.mapColor(start.r, start.g, start.b));
+    EXPECT_GT(start.g, start.r) << "green where every flight is still alive";
 }
 
 // Edited while a round plays, part-way through its scrolling, the level is proved as a round

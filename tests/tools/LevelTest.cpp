@@ -11,7 +11,7 @@
 
 #include "WordLines.h"
 #include "level_0.h"
-#include "level_builder.h"
+#include "cave_rules.h"
 #include "tile_shapes.h"
 #include "tile_types.h"
 

@@ -1,7 +1,7 @@
 // The first cave, the one the game opens with.
 #pragma once
 
-#include "level_builder.h"
+#include "cave_rules.h"
 
 namespace asset_gen {
 

@@ -1,7 +1,7 @@
 // The second cave: narrower and more winding than the first.
 #pragma once
 
-#include "level_builder.h"
+#include "cave_rules.h"
 
 namespace asset_gen {
 

@@ -4,34 +4,6 @@
 
 namespace asset_gen {
 
-const char* shapeName(Shape shape) {
-    switch (shape) {
-        case Shape::Square:
-            return "square";
-        case Shape::Wall:
-            return "wall";
-        case Shape::SlopeModerate:
-            return "slope_moderate";
-        case Shape::SlopeGradual:
-            return "slope_gradual";
-        case Shape::SlopeSteep:
-            return "slope_steep";
-        case Shape::CliffGradual:
-            return "cliff_gradual";
-        case Shape::CliffSteep:
-            return "cliff_steep";
-        case Shape::CurveConvex:
-            return "curve_convex";
-        case Shape::CurveConcave:
-            return "curve_concave";
-    }
-    return "?";
-}
-
-std::string tileName(Shape shape, int rotationIndex) {
-    return std::string(shapeName(shape)) + "_" + std::to_string(90 * rotationIndex);
-}
-
 const std::vector<TileType>& tileTypes() {
     static const std::vector<TileType> all = [] {
         std::vector<std::string> names = {kEmptyTileName};

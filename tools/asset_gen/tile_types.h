@@ -5,22 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "generator/TileShapes.h"
+
 namespace asset_gen {
 
-enum class Shape {
-    Square,
-    Wall,
-    SlopeModerate,
-    SlopeGradual,
-    SlopeSteep,
-    CliffGradual,
-    CliffSteep,
-    CurveConvex,
-    CurveConcave,
-};
+// The shapes and their rotations are the game's own (src/generator/TileShapes.h).
+using Shape = generator::Shape;
+using generator::kRotations;
+using generator::kShapes;
+using generator::shapeName;
+using generator::tileName;
 
-constexpr int kShapes = 9;
-constexpr int kRotations = 4;  // 0, 90, 180 and 270 degrees
 constexpr int kTileTypes = 1 + kShapes * kRotations;
 
 struct TileType {
@@ -28,12 +23,6 @@ struct TileType {
     std::string keyword;  // the name in upper case, e.g. "SLOPE_MODERATE_180"
     int value = 0;
 };
-
-// "slope_moderate" for Shape::SlopeModerate.
-const char* shapeName(Shape shape);
-
-// "slope_moderate_180" for (Shape::SlopeModerate, 2).
-std::string tileName(Shape shape, int rotationIndex);
 
 // All 37 kinds, indexed by value.
 const std::vector<TileType>& tileTypes();

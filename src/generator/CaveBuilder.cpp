@@ -1,4 +1,4 @@
-#include "level_builder.h"
+#include "generator/CaveBuilder.h"
 
 #include <algorithm>
 #include <array>
@@ -6,9 +6,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "tile_shapes.h"
-
-namespace asset_gen {
+namespace generator {
 
 namespace {
 
@@ -311,4 +309,4 @@ std::string levelText(const LevelGrid& grid) {
     return text;
 }
 
-}  // namespace asset_gen
+}  // namespace generator

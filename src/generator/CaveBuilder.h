@@ -11,15 +11,18 @@
 #include <string>
 #include <vector>
 
-#include "layout.h"
-#include "tile_types.h"
+#include "generator/TileShapes.h"
+#include "world/Playfield.h"
 
-namespace asset_gen {
+namespace generator {
 
-constexpr int kLevelColumns = 64;
-constexpr int kLevelRows = 8;
+constexpr int kTileSide = playfield::kTileSize;
+constexpr int kLevelColumns = playfield::kLevelColumns;
+constexpr int kLevelRows = playfield::kLevelRows;
 constexpr int kLevelHeight = kLevelRows * kTileSide;
 constexpr int kHalfRow = kTileSide / 2;
+// Heights of a surface, in half rows: 0 at the top edge of the level, kLevelHalfRows at the bottom.
+constexpr int kLevelHalfRows = 2 * kLevelRows;
 
 // The robot needs three full rows of open space everywhere between ceiling and floor.
 constexpr int kMinimumOpening = 3 * kTileSide;
@@ -105,4 +108,4 @@ struct TileSurface {
 // upright walls wall_0 and wall_180).
 TileSurface tileSurface(const std::string& name);
 
-}  // namespace asset_gen
+}  // namespace generator
