@@ -69,12 +69,7 @@ for row in 0 1 2 3 4 5 6 7; do
 done >"$play/data/levels/ledges.lvl"
 cd "$play" || fail "cannot enter $play"
 
-start_x
-"$GAME" --level ledges >"$E2E_TMP/stdout" 2>"$E2E_TMP/stderr" &
-GAME_PID=$!
-wait_for_window
-wait_for_output "Ready!"
-detect_sdl_library
+start_game_and_wait_until_ready --level ledges
 park_pointer
 
 # 512 type lines at start-up: the empty cells are 0, the 128 squares and 16 slopes are not.

@@ -7,9 +7,9 @@ GAME=$1
 source "$(dirname "$0")/lib.sh"
 : "${SCREEN_PROBE:?the screen_probe program}"
 
-counting_down() { shows_text "$1" 321 220 "Get ready!" && shows_scene "$1"; }
+counting_down() { shows_text_at "$1" getReady "Get ready!" && shows_scene "$1"; }
 crashed() {
-    shows_text "$1" 339 220 "Crashed!" && shows_text "$1" 276 238 "Press Enter to restart." &&
+    shows_text_at "$1" crashed "Crashed!" && shows_text_at "$1" pressEnter "Press Enter to restart." &&
         shows_scene "$1"
 }
 
@@ -20,11 +20,11 @@ check_round_start() {
     local round=$1 shot=$2
     local n numbers=""
     for n in 3 2 1; do
-        if shows_text "$shot" 420 220 "$n"; then numbers="$numbers$n"; fi
+        if shows_text_at "$shot" countdownNumber "$n"; then numbers="$numbers$n"; fi
     done
     [ -n "$numbers" ] || fail "$round: no number of the count at 420, 220"
-    shows_text "$shot" 339 220 "Crashed!" && fail "$round: \"Crashed!\" shows during the countdown"
-    shows_text "$shot" 276 238 "Press Enter to restart." &&
+    shows_text_at "$shot" crashed "Crashed!" && fail "$round: \"Crashed!\" shows during the countdown"
+    shows_text_at "$shot" pressEnter "Press Enter to restart." &&
         fail "$round: \"Press Enter to restart.\" shows during the countdown"
     [ "$SCENE_ROBOT_X" = 128 ] && [ "$SCENE_ROBOT_Y" = 192 ] ||
         fail "$round: the robot is at $SCENE_ROBOT_X, $SCENE_ROBOT_Y, not at its start 128, 192"

@@ -12,7 +12,6 @@ SCREEN_PROBE=$(realpath "$SCREEN_PROBE")
 
 NEGATIVE=kestrine_9_negative  # the editor's font
 SIZE=64
-MESSAGE_X=65 MESSAGE_Y=18     # the editor's messages: the line below "Seconds: "
 
 # The shipped pictures, tiles and robot, and a level made here: a floor and a ceiling of
 # squares, open air between, and gentle slopes on the floor in a pattern that no ten columns in
@@ -62,15 +61,10 @@ keys_then_look() {
 }
 
 in_bumps() { SCREEN_PROBE_LEVEL=bumps shows_scene "$1"; }
-crashed() { shows_text "$1" 339 220 "Crashed!" && in_bumps "$1"; }
-shows_message() { shows_text "$1" $MESSAGE_X $MESSAGE_Y "$MESSAGE" $NEGATIVE; }
+crashed() { shows_text_at "$1" crashed "Crashed!" && in_bumps "$1"; }
+shows_message() { shows_text_at "$1" message "$MESSAGE" $NEGATIVE; }
 
-start_x
-"$GAME" --level bumps >"$E2E_TMP/stdout" 2>"$E2E_TMP/stderr" &
-GAME_PID=$!
-wait_for_window
-wait_for_output "Ready!"
-detect_sdl_library
+start_game_and_wait_until_ready --level bumps
 park_pointer
 send_keys "$WINDOW" Return
 wait_for_screen 40 "$E2E_TMP/crashed.png" crashed || fail "the robot never crashes in bumps.lvl"
@@ -84,7 +78,7 @@ ROW=2 COLUMN=9
 X=$((SIZE * COLUMN)) Y=$((SIZE * ROW))
 OWN_COLUMN=$(((GRID_COLUMN + COLUMN) % 64))
 
-brush_chosen() { shows_text "$1" 127 0 "square_0" $NEGATIVE; }
+brush_chosen() { shows_text_at "$1" brushName "square_0" $NEGATIVE; }
 send_keys "$WINDOW" period
 wait_for_screen 20 "$E2E_TMP/brush.png" brush_chosen || fail "after period the brush is not square_0"
 

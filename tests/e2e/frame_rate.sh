@@ -34,12 +34,7 @@ measure_rate() {
     SHOWN=$(awk -v f=$((16 * n)) -v ms=$((to - from)) 'BEGIN { printf "%.1f", f * 1000 / ms }')
 }
 
-start_x
-"$GAME" --fps "$PACE" >"$E2E_TMP/stdout" 2>"$E2E_TMP/stderr" &
-GAME_PID=$!
-wait_for_window
-wait_for_output "Ready!"
-detect_sdl_library
+start_game_and_wait_until_ready --fps "$PACE"
 
 # 18 to 26: a quarter under the pace for a busy machine, a few per cent over it at most.
 measure_rate 4

@@ -61,12 +61,9 @@ play() {
 # Saves with Ctrl+S and waits for the message naming the file.
 save() {
     local before
-    before=$(grep -c "^Saved " "$E2E_TMP/stdout")
+    before=$(lines_of "Saved $1")
     send_keys "$WINDOW" ctrl+s
-    for _ in $(seq 1 100); do
-        [ "$(grep -c "^Saved " "$E2E_TMP/stdout")" -gt "$before" ] && break
-        sleep 0.1
-    done
+    wait_for_line "Saved $1" "$before" || true
     grep -qx "Saved $1" "$E2E_TMP/stdout" || fail "Ctrl+S did not say \"Saved $1\""
 }
 quit() {

@@ -59,9 +59,9 @@ start_x() {
     unset SDL_VIDEODRIVER
 }
 
-# Starts the game in the background, its output going to files.
+# Starts the game in the background with the given arguments, its output going to files.
 start_game() {
-    "$GAME" >"$E2E_TMP/stdout" 2>"$E2E_TMP/stderr" &
+    "$GAME" "$@" >"$E2E_TMP/stdout" 2>"$E2E_TMP/stderr" &
     GAME_PID=$!
 }
 
@@ -86,6 +86,23 @@ wait_for_output() {
         sleep 0.1
     done
     fail "standard output never held: $1"
+}
+
+# How many lines of standard output read exactly the text.
+lines_of() {
+    grep -cxF "$1" "$E2E_TMP/stdout" 2>/dev/null || true
+}
+
+# Waits until more than `before` lines of standard output read exactly the text, for up to the
+# given seconds (10 unless given). Returns 1 when they never came.
+wait_for_line() {
+    local text=$1 before=$2 seconds=${3:-10}
+    local deadline=$(($(date +%s%N) + seconds * 1000000000))
+    while [ "$(date +%s%N)" -lt "$deadline" ]; do
+        [ "$(lines_of "$text")" -gt "$before" ] && return 0
+        sleep 0.05
+    done
+    return 1
 }
 
 # Waits for the game to end and sets EXIT_CODE to its exit code.
@@ -131,11 +148,11 @@ detect_sdl_library() {
     fi
 }
 
-# The usual opening: a fresh X server, the game in it, its window up and its start-up done.
-# Sets WINDOW and SDL_LIBRARY.
+# The usual opening: a fresh X server, the game in it (with the given arguments), its window up
+# and its start-up done. Sets WINDOW and SDL_LIBRARY.
 start_game_and_wait_until_ready() {
     start_x
-    start_game
+    start_game "$@"
     wait_for_window
     wait_for_output "Ready!"
     detect_sdl_library
@@ -206,6 +223,16 @@ shows_tile() {
 shows_text() {
     "$SCREEN_PROBE" text "$@" 2>>"$E2E_TMP/probe.log" &&
         echo "\"$4\" is written at $2, $3" >>"$E2E_TMP/probe.log"
+}
+
+# Is the text written on the shot where the game's text positions put it? Arguments: shot, the
+# position's name (crashed, getReady, brushName, wayStatus, studioPlace... as screen_probe's `at`
+# knows them), the text, and optionally the font.
+shows_text_at() {
+    local shot=$1 place=$2 text=$3 at
+    shift 3
+    at=$("$SCREEN_PROBE" at "$place" "$text") || return 2
+    shows_text "$shot" "${at% *}" "${at#* }" "$text" "$@"
 }
 
 # Takes screenshots of WINDOW into the file until the check (a function, given the file)

@@ -53,7 +53,7 @@ for i in $(seq 299 -1 0); do
 done
 
 send_keys "$WINDOW" Return
-get_ready() { shows_text "$1" 321 220 "Get ready!"; }
+get_ready() { shows_text_at "$1" getReady "Get ready!"; }
 wait_for_screen 6 "$E2E_TMP/countdown.png" get_ready || fail "after Enter the countdown does not begin"
 
 # While the game counts down it takes no events; everything waits in SDL's queue.

@@ -59,6 +59,7 @@
 #include <vector>
 
 #include "app/RoundText.h"
+#include "editor/EditorText.h"
 #include "readers/EntityReader.h"
 #include "readers/TileReader.h"
 #include "world/Entity.h"
@@ -981,6 +982,37 @@ int icon(const char* windowId, const std::string& way) {
     return 1;
 }
 
+// Where the game's text positions (app/RoundText.h, editor/EditorText.h) put the named text in
+// the game's font, written as "x y"; the studio's lines at the top right stand by their text's
+// length.
+int textAt(const std::string& name, const std::string& text) {
+    constexpr int32_t g = 9;
+    const auto length = static_cast<int32_t>(text.size());
+    const struct {
+        const char* name;
+        At at;
+    } places[] = {
+        {"crashed", round_text::crashed(g)},
+        {"pressEnter", round_text::pressEnter(g)},
+        {"getReady", round_text::getReady(g)},
+        {"countdownNumber", round_text::countdownNumber(g)},
+        {"brushName", editor_text::brushName(g)},
+        {"message", editor_text::message(g)},
+        {"wayStatus", editor_text::wayStatus(g)},
+        {"studioMessage", editor_text::studioMessage(g)},
+        {"studioPlace", editor_text::studioPlace(length, kWidth, g)},
+        {"studioHint", editor_text::studioHint(length, kWidth, g)},
+    };
+    for (const auto& place : places) {
+        if (name == place.name) {
+            std::printf("%d %d\n", place.at.x, place.at.y);
+            return 0;
+        }
+    }
+    std::fprintf(stderr, "no text position is named %s\n", name.c_str());
+    return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -1016,6 +1048,9 @@ int main(int argc, char** argv) {
     if (command == "text" && (argc == 6 || argc == 7)) {
         return text(argv[2], argv[3], argv[4], argv[5], argc == 7 ? argv[6] : "kestrine_9");
     }
+    if (command == "at" && argc == 4) {
+        return textAt(argv[2], argv[3]);
+    }
     if (command == "icon" && argc == 4 &&
         (std::string(argv[3]) == "hints" || std::string(argv[3]) == "net")) {
         return icon(argv[2], argv[3]);
@@ -1033,7 +1068,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr,
                  "usage: screen_probe capture <window> <out.png> | welcome <shot.png> | "
                  "scene <shot.png> [<px> <py>] | tile <shot.png> <x> <y> <name> [<px> <py>] | "
-                 "text <shot.png> <x> <y> <text> [<font>] | icon <window> hints|net | "
+                 "text <shot.png> <x> <y> <text> [<font>] | at <place> <text> | "
+                 "icon <window> hints|net | "
                  "cover <shot.png> <out.png> <x> <y> <w> <h>\n");
     return 2;
 }

@@ -56,14 +56,14 @@ wait_for_screen 10 "$E2E_TMP/second.png" second || fail "the second click does n
 wait_for_caption "Zephlark! - NEW *"
 send_keys "$WINDOW" Return
 counting() {
-    shows_text "$1" 321 220 "Get ready!" &&
+    shows_text_at "$1" getReady "Get ready!" &&
         shows_tile "$1" $((3 * SIZE)) $((4 * SIZE)) square_0 && shows_tile "$1" $((6 * SIZE)) $((2 * SIZE)) square_0
 }
 wait_for_screen 10 "$E2E_TMP/countdown.png" counting ||
     fail "Enter in the view does not count a round down with column 5 first and both squares in it"
 cmp -s data/levels/NEW.lvl "$E2E_TMP/expected.lvl" || fail "the round changed the file"
 sleep 3.5
-playing() { shows_text "$1" $((768 - 4 - 9 * 7)) 0 "PLAYING" $NEGATIVE; }
+playing() { shows_text_at "$1" studioPlace "PLAYING" $NEGATIVE; }
 wait_for_screen 10 "$E2E_TMP/playing.png" playing || fail "the round does not play after its countdown"
 
 send_keys "$WINDOW" Tab

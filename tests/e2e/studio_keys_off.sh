@@ -22,7 +22,7 @@ wait_for_output "Ready!"
 detect_sdl_library
 park_pointer
 send_keys "$WINDOW" Return
-crashed() { shows_text "$1" 339 220 "Crashed!" && shows_scene "$1"; }
+crashed() { shows_text_at "$1" crashed "Crashed!" && shows_scene "$1"; }
 wait_for_screen 30 "$E2E_TMP/crashed.png" crashed || fail "the robot never falls onto the floor"
 before="$SCENE_COLUMN $SCENE_SCROLL $SCENE_ROBOT_X $SCENE_ROBOT_Y"
 echo "crashed: $before"
@@ -33,7 +33,7 @@ still() {
     crashed "$1" && [ "$SCENE_COLUMN $SCENE_SCROLL $SCENE_ROBOT_X $SCENE_ROBOT_Y" = "$before" ]
 }
 wait_for_screen 10 "$E2E_TMP/still.png" still || fail "the studio's keys moved the crashed round"
-! shows_text "$E2E_TMP/still.png" $((768 - 4 - 9 * 9)) 0 "EDIT VIEW" $NEGATIVE 2>/dev/null ||
+! shows_text_at "$E2E_TMP/still.png" studioPlace "EDIT VIEW" $NEGATIVE 2>/dev/null ||
     fail "an edit view shows without --edit"
 [ "$(caption)" = "Zephlark!" ] || fail "the caption is \"$(caption)\""
 

@@ -17,8 +17,7 @@ cd "$PLAY" || fail "cannot enter $PLAY"
 start_studio() {
     LEVEL=$1
     start_x
-    "$GAME" --edit --level "$LEVEL" >"$E2E_TMP/stdout" 2>"$E2E_TMP/stderr" &
-    GAME_PID=$!
+    start_game --edit --level "$LEVEL"
     wait_for_window "^Zephlark! - $LEVEL\$"
     wait_for_output "Ready!"
     detect_sdl_library
@@ -54,7 +53,7 @@ level_text() {
 # The edit view's text at the top right: where the view stands.
 in_view_at() {
     local text="EDIT VIEW  columns $1-$((($1 + 11) % 64)) of 64"
-    shows_text "$2" $((768 - 4 - 9 * ${#text})) 0 "$text" $NEGATIVE
+    shows_text_at "$2" studioPlace "$text" $NEGATIVE
 }
 
 # Tab, then Home: the edit view on column 0.
@@ -67,7 +66,7 @@ view_at_home() {
 # One step of the brush from empty: square_0, named at the top.
 brush_to_square() {
     send_keys "$WINDOW" period
-    brush_square() { shows_text "$1" 127 0 "square_0" $NEGATIVE; }
+    brush_square() { shows_text_at "$1" brushName "square_0" $NEGATIVE; }
     wait_for_screen 10 "$E2E_TMP/brush.png" brush_square || fail "after period the brush is not square_0"
 }
 
@@ -92,14 +91,10 @@ shift_drag() {
 
 # Ctrl+S, and waits for the saved line on standard output.
 save_level() {
-    local before
-    before=$(grep -c "^Saved data/levels/$LEVEL.lvl\$" "$E2E_TMP/stdout")
+    local saved="Saved data/levels/$LEVEL.lvl" before
+    before=$(lines_of "$saved")
     send_keys "$WINDOW" ctrl+s
-    for _ in $(seq 1 100); do
-        [ "$(grep -c "^Saved data/levels/$LEVEL.lvl\$" "$E2E_TMP/stdout")" -gt "$before" ] && return 0
-        sleep 0.1
-    done
-    fail "Ctrl+S did not save data/levels/$LEVEL.lvl"
+    wait_for_line "$saved" "$before" || fail "Ctrl+S did not save data/levels/$LEVEL.lvl"
 }
 
 # Escape, once, and whether the game then ends: waits up to the given seconds.

@@ -14,18 +14,11 @@ source "$(dirname "$0")/studio_lib.sh"
 cp "$PROJECT/data/levels/level_0.lvl" data/levels/level_0.lvl
 
 # Waits up to the given seconds for the count of lines of standard output that read exactly the
-# text to pass the count given.
-# The sanitizer build gives the proof more time (ZEPHLARK_E2E_PATIENCE, from the build).
+# text to pass the count given. The sanitizer build gives the proof more time
+# (ZEPHLARK_E2E_PATIENCE, from the build).
 verdict_within() {
-    local seconds=$(($1 * ${ZEPHLARK_E2E_PATIENCE:-1})) text=$2 before=$3
-    local deadline=$(($(date +%s%N) + seconds * 1000000000))
-    while [ "$(date +%s%N)" -lt "$deadline" ]; do
-        [ "$(grep -cxF "$text" "$E2E_TMP/stdout")" -gt "$before" ] && return 0
-        sleep 0.05
-    done
-    return 1
+    wait_for_line "$2" "$3" $(($1 * ${ZEPHLARK_E2E_PATIENCE:-1}))
 }
-lines_of() { grep -cxF "$1" "$E2E_TMP/stdout"; }
 
 start_studio level_0
 verdict_within 5 "Way: passable, easy" 0 || fail "the first proof did not say \"Way: passable, easy\""
@@ -46,14 +39,14 @@ park_pointer
 verdict_within 3 "Way: blocked at column 8" 0 ||
     fail "no \"Way: blocked at column 8\" within 3 s of the column of squares"
 echo "a column of eight squares at level column 8: Way: blocked at column 8"
-status_blocked() { shows_text "$1" 65 27 "Way: blocked at column 8" $NEGATIVE; }
+status_blocked() { shows_text_at "$1" wayStatus "Way: blocked at column 8" $NEGATIVE; }
 wait_for_screen 5 "$E2E_TMP/blocked.png" status_blocked || fail "the status corner does not show the verdict"
 
 send_keys "$WINDOW" ctrl+z
 verdict_within 3 "Way: passable, easy" "$passable_before" ||
     fail "Ctrl+Z was not followed by \"Way: passable, easy\""
 echo "Ctrl+Z: Way: passable, easy again"
-status_passable() { shows_text "$1" 65 27 "Way: passable, easy, tightest at column 49" $NEGATIVE; }
+status_passable() { shows_text_at "$1" wayStatus "Way: passable, easy, tightest at column 49" $NEGATIVE; }
 wait_for_screen 5 "$E2E_TMP/passable.png" status_passable || fail "the status corner does not show the verdict"
 [ "$(lines_of "Way: blocked at column 8")" = 1 ] || fail "the blocked verdict was written more than once"
 

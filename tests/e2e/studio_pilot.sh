@@ -10,7 +10,7 @@ source "$(dirname "$0")/studio_lib.sh"
 
 LOOP_FRAMES=512  # 64 columns of 64 pixels, 8 pixels a frame
 
-crashed() { shows_text "$1" 339 220 "Crashed!"; }
+crashed() { shows_text_at "$1" crashed "Crashed!"; }
 
 for level in level_0 level_1; do
     cp "$PROJECT/data/levels/$level.lvl" data/levels/
@@ -31,7 +31,7 @@ for level in level_0 level_1; do
         fail "$level: the round did not run a whole loop within a minute"
     "$SCREEN_PROBE" capture "$WINDOW" "$E2E_TMP/$level.png" || fail "no screenshot"
     ! crashed "$E2E_TMP/$level.png" || fail "$level: the pilot crashed"
-    playing() { shows_text "$1" $((768 - 4 - 9 * 7)) 0 "PLAYING" $NEGATIVE; }
+    playing() { shows_text_at "$1" studioPlace "PLAYING" $NEGATIVE; }
     playing "$E2E_TMP/$level.png" || fail "$level: the round is not playing"
     echo "$level: the pilot flew a whole round without a crash"
     send_keys "$WINDOW" Escape

@@ -9,7 +9,6 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/studio_lib.sh"
 
 MESSAGE="Unsaved edits: Ctrl+S saves, Escape again quits"
-MESSAGE_X=65 MESSAGE_Y=36  # the studio's messages: below the level's name and the way
 
 level_text 0:0:square_0 >data/levels/kept.lvl
 cp data/levels/kept.lvl "$E2E_TMP/original.lvl"
@@ -41,7 +40,7 @@ sleep 1
 kill -0 "$GAME_PID" 2>/dev/null || fail "the first Escape with an unsaved edit ended the game"
 seen=""
 for n in 0 1 2 3 4 5; do
-    shows_text "$E2E_TMP/asked.$n.png" $MESSAGE_X $MESSAGE_Y "$MESSAGE" $NEGATIVE && seen=yes && break
+    shows_text_at "$E2E_TMP/asked.$n.png" studioMessage "$MESSAGE" $NEGATIVE && seen=yes && break
 done
 [ -n "$seen" ] || { cat "$E2E_TMP/probe.log" >&2; fail "the window does not say \"$MESSAGE\""; }
 grep -qx "$MESSAGE" "$E2E_TMP/stdout" || fail "standard output does not say \"$MESSAGE\""

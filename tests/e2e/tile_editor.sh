@@ -11,7 +11,7 @@ source "$(dirname "$0")/lib.sh"
 NEGATIVE=kestrine_9_negative  # the editor's font
 SIZE=64
 
-crashed() { shows_text "$1" 339 220 "Crashed!" && shows_scene "$1"; }
+crashed() { shows_text_at "$1" crashed "Crashed!" && shows_scene "$1"; }
 
 start_game_and_wait_until_ready
 park_pointer
@@ -37,7 +37,7 @@ name_at() { echo "${LEVEL[$(($1 * 64 + (GRID_COLUMN + $2) % 64))]}"; }
 drawn_x() { echo $((GRID_LEFT + SIZE * $1)); }
 
 # The editor's text: the brush, still empty, and the name of the tile under the parked pointer.
-shows_text "$E2E_TMP/crashed.png" 127 0 "empty" $NEGATIVE || fail "the empty brush is not named at 127, 0"
+shows_text_at "$E2E_TMP/crashed.png" brushName "empty" $NEGATIVE || fail "the empty brush is not named at 127, 0"
 under=$(name_at $((POINTER_Y / SIZE)) $((POINTER_X / SIZE)))
 shows_text "$E2E_TMP/crashed.png" "$POINTER_X" $((POINTER_Y - 9)) "$under" $NEGATIVE ||
     fail "\"$under\", the tile under the pointer at $POINTER_X, $POINTER_Y, is not named above it"
@@ -124,7 +124,7 @@ point_at() {
 names_pointed() { shows_text "$1" "$POINTER_X" $((POINTER_Y - 9)) "$POINTED_NAME" $NEGATIVE; }
 
 # Period: the brush steps from empty to square_0, named at the top and shown at the top left.
-brush_chosen() { shows_text "$1" 127 0 "square_0" $NEGATIVE && shows_tile "$1" 0 0 square_0; }
+brush_chosen() { shows_text_at "$1" brushName "square_0" $NEGATIVE && shows_tile "$1" 0 0 square_0; }
 send_keys "$WINDOW" period
 wait_for_screen 6 "$E2E_TMP/brush.png" brush_chosen ||
     fail "after period the brush is not square_0, named at 127, 0 and shown at 0, 0"

@@ -6,8 +6,8 @@ GAME=$1
 source "$(dirname "$0")/lib.sh"
 : "${SCREEN_PROBE:?the screen_probe program}"
 
-counting_down() { shows_text "$1" 321 220 "Get ready!" && shows_scene "$1"; }
-counted_down() { ! shows_text "$1" 321 220 "Get ready!" && shows_scene "$1"; }
+counting_down() { shows_text_at "$1" getReady "Get ready!" && shows_scene "$1"; }
+counted_down() { ! shows_text_at "$1" getReady "Get ready!" && shows_scene "$1"; }
 
 start_game_and_wait_until_ready
 # The editor marks the cell under the pointer and names its tile: keep that in a known place.

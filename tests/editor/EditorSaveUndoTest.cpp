@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "CapturedOutput.h"
+#include "EditorDriving.h"
 #include "GameDriving.h"
 #include "HeldMouseButtons.h"
 #include "InstalledData.h"
@@ -161,10 +162,7 @@ protected:
     }
 
     void brushTo(TileType type) {
-        for (int n = 0; n < 29 && game->editor.brush.type != type; ++n) {
-            tap(SDLK_PERIOD);
-        }
-        ASSERT_EQ(game->editor.brush.type, type);
+        stepBrushTo(*game, type, [this] { tap(SDLK_PERIOD); });
     }
 
     // Scrolls the level to the left by whole columns, as the running round does it.

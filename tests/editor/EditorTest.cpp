@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "CapturedOutput.h"
+#include "EditorDriving.h"
 #include "GameDriving.h"
 #include "HeldMouseButtons.h"
 #include "ScreenChecks.h"
@@ -94,10 +95,7 @@ protected:
 
     // Steps the brush with period until it holds the type.
     void brushTo(TileType type) {
-        for (int n = 0; n < 29 && game->editor.brush.type != type; ++n) {
-            tap(SDLK_PERIOD);
-        }
-        ASSERT_EQ(game->editor.brush.type, type);
+        stepBrushTo(*game, type, [this] { tap(SDLK_PERIOD); });
     }
 
     // Whether a tile slot holds the picture of the type.

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "pilot/PersonGrade.h"
 #include "CapturedOutput.h"
+#include "EditorDriving.h"
 #include "GameDriving.h"
 #include "HeldMouseButtons.h"
 #include "LevelText.h"
@@ -22,6 +22,7 @@
 #include "app/Game.h"
 #include "editor/EditorText.h"
 #include "editor/Palette.h"
+#include "pilot/PersonGrade.h"
 #include "readers/LevelWriter.h"
 
 namespace fs = std::filesystem;
@@ -169,10 +170,7 @@ protected:
     }
 
     void brushTo(TileType type) {
-        for (int n = 0; n < 29 && game->editor.brush.type != type; ++n) {
-            tap(SDLK_PERIOD);
-        }
-        ASSERT_EQ(game->editor.brush.type, type);
+        stepBrushTo(*game, type, [this] { tap(SDLK_PERIOD); });
     }
 
     // Enter leaves the welcome picture; the round begins at the end of that frame's drawing.
