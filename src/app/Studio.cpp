@@ -36,6 +36,11 @@ bool Studio::takeKeys() {
     if (page_requests::takeReadLevelFile()) {
         editor.revert(game_.level, game_.graphics);
     }
+    static constexpr pilot::Grade kGrades[] = {pilot::Grade::Easy, pilot::Grade::Fair,
+                                               pilot::Grade::Hard, pilot::Grade::Expert};
+    if (const int asked = page_requests::takeNewCave(); asked >= 0 && asked < 4) {
+        startNewCave(kGrades[asked]);
+    }
     if (presses_.pressed(KEY_W)) {
         way.shown = !way.shown;
     }
@@ -243,6 +248,7 @@ void Studio::startFill() {
         fillAuthor_ = generator::caveOf(game_.level);
     }
     editsAtFill_ = editor.edits;
+    playTheFill_ = false;
     const uint64_t seed = (static_cast<uint64_t>(game_.clock()) << 20) ^ ++fillsBegun_;
     fill.start(game_.physics, game_.robot, fillAuthor_, seed);
     editor.say("Filling the empty columns: " + std::string(pilot::gradeName(fill.grade)) + "...",
@@ -276,4 +282,23 @@ void Studio::takeFill() {
     filledLast_ = true;
     editsAfterFill_ = editor.edits;
     editor.say("Filled: " + std::string(pilot::gradeName(fill.grade)), false);
+    if (playTheFill_) {
+        // A round of the new cave from its first column.
+        playTheFill_ = false;
+        startColumn = 0;
+        editor.view.shown = false;
+        game_.showWelcomeScreen = false;
+        game_.restartGame = true;
+    }
+}
+
+void Studio::startNewCave(pilot::Grade grade) {
+    fill.grade = grade;
+    refill_ = false;
+    fillAuthor_ = generator::Cave();  // no column of the author's: a whole cave
+    editsAtFill_ = game_.editor.edits;
+    const uint64_t seed = (static_cast<uint64_t>(game_.clock()) << 20) ^ ++fillsBegun_;
+    fill.start(game_.physics, game_.robot, fillAuthor_, seed);
+    playTheFill_ = true;
+    game_.editor.say("Making a new " + std::string(pilot::gradeName(grade)) + " cave...", false);
 }

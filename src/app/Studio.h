@@ -117,6 +117,8 @@ private:
     // variant of the same fill.
     void startFill();
     void takeFill();
+    // The page's New cave: the whole level filled at `grade` and played at once.
+    void startNewCave(pilot::Grade grade);
 
     StudioParts game_;
     KeyPresses presses_;
@@ -133,4 +135,5 @@ private:
     bool filledLast_ = false;
     uint64_t editsAfterFill_ = 0;
     uint64_t fillsBegun_ = 0;
+    bool playTheFill_ = false;  // a new cave: a round of it begins once it is in
 };
