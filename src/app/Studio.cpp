@@ -1,6 +1,7 @@
 #include "app/Studio.h"
 
 #include <iostream>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -9,8 +10,37 @@
 #include "editor/LevelView.h"
 #include "generator/Cave.h"
 #include "readers/LevelWriter.h"
+#include "readers/TileReader.h"
 #include "world/Playfield.h"
 #include "world/Wrapping.h"
+
+namespace {
+
+// The cave as a level of the game's tiles with their pictures, in its own column order: each
+// kind of tile read from its file once, so that a whole cave goes in within a frame.
+Level pictured(const generator::Cave& cave, const Level& like, Graphics& graphics) {
+    Level level(like.getRows(), like.getColumns(), like.reader);
+    const TileImages images = tileImagesFrom(graphics);
+    TileReader reader;
+    std::map<TileType, Tile> read;
+    for (int32_t row = 0; row < level.getRows() && row < generator::kRows; ++row) {
+        for (int32_t column = 0; column < level.getColumns() && column < generator::kColumns;
+             ++column) {
+            const TileType type = cave.at(row, column);
+            auto found = read.find(type);
+            if (found == read.end()) {
+                const char* name = tileTypeName(type);
+                Tile tile = reader.getTile(name);
+                images(tile, name, level);
+                found = read.emplace(type, tile).first;
+            }
+            level.insertTile(found->second, row, column);
+        }
+    }
+    return level;
+}
+
+}  // namespace
 
 Studio::Studio(bool on, const StudioParts& parts) : on(on), game_(parts) {
     if (!on) {
@@ -275,10 +305,7 @@ void Studio::takeFill() {
     if (refill_) {
         editor.undo(game_.level);  // the fill put in last makes way for the new one
     }
-    Level wanted(game_.level.getRows(), game_.level.getColumns(), game_.level.reader);
-    game_.levelReader.fillLevel(generator::caveText(outcome.cave), wanted,
-                                tileImagesFrom(game_.graphics));
-    editor.takeCells(game_.level, wanted);
+    editor.takeCells(game_.level, pictured(outcome.cave, game_.level, game_.graphics));
     filledLast_ = true;
     editsAfterFill_ = editor.edits;
     editor.say("Filled: " + std::string(pilot::gradeName(fill.grade)), false);

@@ -4,6 +4,10 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -17,6 +21,21 @@ namespace {
 
 // Frames worked between two looks at whether the job has been given up: a few milliseconds.
 constexpr int32_t kFramesBetweenLooks = 32;
+
+// A worker's big tables (megabytes a proof, freed and made again design after design) are kept
+// by the allocator rather than given back to the system each time: giving memory back, and
+// taking it again, holds a lock of the whole process that the game's own thread then waits for
+// whenever it touches new memory, and its frames stutter.
+void keepBigBlocks() {
+#ifdef __GLIBC__
+    static const bool kept = [] {
+        mallopt(M_MMAP_THRESHOLD, 32 << 20);
+        mallopt(M_TRIM_THRESHOLD, 256 << 20);
+        return true;
+    }();
+    (void)kept;
+#endif
+}
 
 }  // namespace
 
@@ -61,6 +80,7 @@ struct Background::State {
 };
 
 Background::Background() : state_(std::make_unique<State>()) {
+    keepBigBlocks();
     State* s = state_.get();
     s->worker = std::thread([s] { s->run(); });
 }
