@@ -17,7 +17,7 @@
 
 namespace {
 
-const level_check::Setup kGame{Physics{768, 512, 64}, 8, 64, true};
+const level_check::Setup kGame{kPlayfieldPhysics, 8, 64, true};
 
 void BM_CheckLevel0(benchmark::State& state) {
     bool passable = true;

@@ -10,6 +10,7 @@
 #include "BenchSupport.h"
 #include "app/Console.h"
 #include "editor/TileEditor.h"
+#include "input/MouseAndKeyboard.h"
 #include "readers/LevelReader.h"
 #include "readers/TileReader.h"
 #include "render/Graphics.h"

@@ -15,7 +15,7 @@
 
 namespace {
 
-const Physics kPhysics{768, 512, 64};
+const Physics kPhysics = kPlayfieldPhysics;
 
 Graphics& graphics() {
     static Graphics* g = [] {
@@ -35,8 +35,7 @@ Level shippedLevel() {
 Entity robotAtStart() {
     QuietStdout quiet;
     Entity robot = EntityReader().getEntity("robot");
-    robot.setX(flight::kStartX);
-    robot.setY(flight::kStartY);
+    flight::putAtStart(robot);
     return robot;
 }
 

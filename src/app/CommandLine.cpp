@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "app/FramePacer.h"
+#include "readers/LevelReader.h"
 
 #ifndef ZEPHLARK_VERSION
 #define ZEPHLARK_VERSION "unknown"
@@ -13,7 +14,8 @@ namespace cli {
 namespace {
 
 // The longest name the readers take: data/levels/ + name + .lvl within 255 characters.
-constexpr std::size_t kMaxLevelName = 255 - sizeof("data/levels/") + 1 - sizeof(".lvl") + 1;
+constexpr std::size_t kMaxLevelName =
+    255 - sizeof(kLevelDirectory) + 1 - sizeof(kLevelExtension) + 1;
 
 Options refused(std::string why) {
     Options options;

@@ -67,7 +67,7 @@ Game::Game(std::string name, bool withStudio)
       studio(withStudio,
              StudioParts{levelName, input.keyboard, graphics, physics, robot, palettePicture,
                          levelReader, level, editor, hasCollided, restartGame, showWelcomeScreen,
-                         roundStart, climbAccumulator, pacer, clock}) {}
+                         roundStart, climbAccumulator, pacer, clock, roundClock}) {}
 
 // The graphics context starts with debug drawing on; the game starts with it and the outlines
 // off, before the scene is read.
@@ -154,7 +154,7 @@ void Game::outlineToggle() {
 void Game::roundStep() {
     if (hasCollided == 0) {
         // Both terms are whole seconds, so the count steps when the timer passes a second.
-        seconds = static_cast<int32_t>(SDL_GetTicks() / 1000) - roundStart;
+        seconds = static_cast<int32_t>(roundClock() / 1000) - roundStart;
         const bool player = input.keyboard.pressed(KEY_SPACE) || joystickButton(kStartButton);
         const bool climbing = studio.climbing(player);
         hasCollided += flight::flyOneFrame(physics, robot, level, climbAccumulator, climbing);
@@ -239,7 +239,7 @@ void Game::restartSequence() {
         graphics.flip();
         pause(kCountdownStepMs);
     }
-    roundStart = static_cast<int32_t>(SDL_GetTicks() / 1000);
+    roundStart = static_cast<int32_t>(roundClock() / 1000);
     restartGame = false;
 }
 

@@ -10,6 +10,7 @@
 #include "app/Studio.h"
 #include "editor/TileEditor.h"
 #include "flight/Flight.h"
+#include "input/Clock.h"
 #include "input/EventHandler.h"
 #include "physics/Physics.h"
 #include "readers/EntityReader.h"
@@ -43,6 +44,9 @@ public:
     // The steady clock the pacer keeps its deadlines on, read only while it sets a pace. Tests
     // put their own in its place.
     std::function<uint32_t()> clock = FramePacer::steadyMilliseconds;
+    // The clock of the round's seconds: SDL's timer, which the round's whole seconds count
+    // from; the edit view stops the round's time on it too. Tests put their own in its place.
+    std::function<uint32_t()> roundClock = millisecondsSinceStart;
 
     std::string levelName;  // the level played, read from data/levels/<levelName>.lvl
 

@@ -2,15 +2,14 @@
 
 #include <cstdint>
 
+#include "world/At.h"
+
 // Where the round's messages stand on the screen, for a font whose glyphs are `g` pixels wide
 // (9 for the game's fonts): the crash's two lines and the countdown, around the middle of the
 // 768 by 512 window.
 namespace round_text {
 
-struct At {
-    int32_t x;
-    int32_t y;
-};
+using At = ::At;
 
 constexpr At crashed(int32_t g) {
     return {384 - 5 * g, 4 * (64 - g)};

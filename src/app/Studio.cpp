@@ -260,14 +260,14 @@ void Studio::showEditView() {
     view.column = game_.restartGame ? editor::movedColumn(startColumn, 0, level.getColumns())
                                     : editor::movedColumn(level.firstColumn, mostlyGone ? 1 : 0,
                                                           level.getColumns());
-    pausedAt_ = SDL_GetTicks();
+    pausedAt_ = game_.roundClock();
 }
 
 void Studio::resumeRound() {
     game_.editor.view.shown = false;
     // The round's clock stood still while the view was up.
-    game_.roundStart = wrappingAdd(game_.roundStart,
-                                   static_cast<int32_t>(SDL_GetTicks() / 1000 - pausedAt_ / 1000));
+    game_.roundStart = wrappingAdd(
+        game_.roundStart, static_cast<int32_t>(game_.roundClock() / 1000 - pausedAt_ / 1000));
 }
 
 void Studio::startFill() {

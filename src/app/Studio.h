@@ -38,27 +38,28 @@ struct StudioParts {
     bool& showWelcomeScreen;
     int32_t& roundStart;
     float& climbAccumulator;
-    // The frames' pace and the clock it keeps its deadlines on.
+    // The frames' pace and the clock it keeps its deadlines on; the round's clock.
     const FramePacer& pacer;
     const std::function<uint32_t()>& clock;
+    const std::function<uint32_t()>& roundClock;
 };
 
 // The level studio (--edit) within the game's frame: Tab's edit view and the round's clock
 // standing still behind it, Enter's rounds from a start column played from the level as edited,
-// the live proof and its way (W), the pilot at the controls (A), the unsaved mark in the caption
-// and a quit that asks first while edits are unsaved. The game calls it at a few points of its
-// frame; switched off, each point leaves the game's own frame as it is.
+// the live proof and its way (W), the pilot at the controls (A), the unsaved mark in the
+// caption and a quit that asks first while edits are unsaved. The game calls it at a few points
+// of its frame; switched off, each point leaves the game's own frame as it is.
 class Studio {
 public:
-    // Where the studio's proof has no thread of its own and no pace leaves it time, it flies for
-    // this long after each frame.
+    // Where the studio's proof has no thread of its own and no pace leaves it time, it flies
+    // for this long after each frame.
     static constexpr uint32_t kProofSliceMs = 2;
 
     const bool on;
 
     QuitGuard quitGuard;
-    // The studio's live proof of the level and the way it found (W shows it), and the pilot that
-    // flies the round when A hands it the controls.
+    // The studio's live proof of the level and the way it found (W shows it), and the pilot
+    // that flies the round when A hands it the controls.
     editor::LiveWay way;
     pilot::Autopilot autopilot;
     // F's fill of the level's empty columns, at the grade G steps.
@@ -83,8 +84,8 @@ public:
     bool climbing(bool player);
 
     // Whether the frame ends the game at once for a quit asked at once (`requested`: Alt with
-    // F4, joystick button 6). In the studio one press asks once, however long the keys are held,
-    // and is refused while edits are unsaved.
+    // F4, joystick button 6). In the studio one press asks once, however long the keys are
+    // held, and is refused while edits are unsaved.
     bool quitsAtOnce(bool requested);
 
     // After the editor's text: the verdict in the status corner; the caption's unsaved mark.

@@ -16,6 +16,7 @@
 #include "readers/Printable.h"
 #include "readers/ReadProblem.h"
 #include "readers/TileReader.h"
+#include "render/PictureFile.h"
 #include "world/TileSlots.h"
 #include "world/TileType.h"
 
@@ -23,14 +24,14 @@ namespace level_check {
 
 namespace {
 
-const char* const kRobotFile = "data/entities/robot.ent";
+const std::string kRobotFile = entityFileName("robot");
 
 std::string tileFileOf(const std::string& name) {
-    return "data/tiles/" + name + ".til";
+    return tileFileName(name);
 }
 
 std::string tilePictureOf(const std::string& name) {
-    return "data/images/tiles/" + name + ".png";
+    return pictureFileName(kTilePictures, name);
 }
 
 std::string quoted(const std::string& text) {
@@ -435,7 +436,8 @@ private:
                                                       : "";
             report_.person = proof.person;
             report_.verdict.message =
-                "passable: flown three times round" + others + narrowest + (proof.person.graded ? "; for a person: " + pilot::describe(proof.person) : "");
+                "passable: flown three times round" + others + narrowest +
+                (proof.person.graded ? "; for a person: " + pilot::describe(proof.person) : "");
             return;
         }
         std::string message = "impassable: every flight has crashed by frame " +

@@ -5,6 +5,7 @@
 
 #include "checker/LevelCheck.h"
 #include "png/PngWriter.h"
+#include "render/PictureFile.h"
 #include "world/Tile.h"
 #include "world/Wrapping.h"
 
@@ -13,9 +14,9 @@ namespace level_check {
 namespace {
 
 // The pictures around the level, as the game names them.
-const char* const kBackground = "data/images/sprites/paper.png";
-const char* const kRobotPicture = "data/images/entities/robot.png";
-const char* const kFont = "data/images/fonts/kestrine_9.png";
+const std::string kBackground = pictureFileName(kSpritePictures, "paper");
+const std::string kRobotPicture = pictureFileName(kEntityPictures, "robot");
+const std::string kFont = pictureFileName(kFontPictures, "kestrine_9");
 constexpr int32_t kGlyph = 9;  // the font's glyphs are 9 by 9, characters 32 to 126 downwards
 
 struct Colour {

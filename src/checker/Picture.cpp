@@ -1,41 +1,12 @@
 #include "checker/Picture.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "render/PictureFile.h"
 
 namespace level_check {
-
-namespace {
-
-Uint32 pixelAt(const SDL_Surface* surface, int x, int y) {
-    const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
-    const int bytes = surface->format->BytesPerPixel;
-    const std::uint8_t* p = row + x * bytes;
-    switch (bytes) {
-        case 1:
-            return *p;
-        case 2: {
-            Uint16 v = 0;
-            std::memcpy(&v, p, sizeof v);
-            return v;
-        }
-        case 3:
-            return SDL_BYTEORDER == SDL_BIG_ENDIAN
-                       ? (Uint32{p[0]} << 16 | Uint32{p[1]} << 8 | p[2])
-                       : (p[0] | Uint32{p[1]} << 8 | Uint32{p[2]} << 16);
-        default: {
-            Uint32 v = 0;
-            std::memcpy(&v, p, sizeof v);
-            return v;
-        }
-    }
-}
-
-}  // namespace
 
 void Image::fill(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
     rgb.resize(static_cast<size_t>(width) * height * 3);
@@ -48,27 +19,13 @@ void Image::fill(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
 
 bool loadImage(const std::string& path, Image& image, std::string& why) {
     image = Image();
-    SDL_Surface* surface = loadPicture(path.c_str());
-    if (surface == nullptr) {
-        why = SDL_GetError();
+    RgbPicture picture;
+    if (!loadRgbPicture(path.c_str(), picture, why)) {
         return false;
     }
-    if (SDL_MUSTLOCK(surface)) {
-        SDL_LockSurface(surface);
-    }
-    image.width = surface->w;
-    image.height = surface->h;
-    image.rgb.resize(static_cast<size_t>(image.width) * image.height * 3);
-    for (int y = 0; y < surface->h; ++y) {
-        for (int x = 0; x < surface->w; ++x) {
-            std::uint8_t* p = image.at(x, y);
-            SDL_GetRGB(pixelAt(surface, x, y), surface->format, &p[0], &p[1], &p[2]);
-        }
-    }
-    if (SDL_MUSTLOCK(surface)) {
-        SDL_UnlockSurface(surface);
-    }
-    SDL_FreeSurface(surface);
+    image.width = picture.width;
+    image.height = picture.height;
+    image.rgb = std::move(picture.rgb);
     return true;
 }
 

@@ -35,8 +35,8 @@ inline bool isTransparent(const std::uint8_t* p) {
     return p[0] == kTransparent[0] && p[1] == kTransparent[1] && p[2] == kTransparent[2];
 }
 
-// Decodes a picture file the way the game loads its pictures, with SDL_image, which needs no
-// window. Returns false and says why in `why` when it doesn't load.
+// Decodes a picture file the way the game loads its pictures (render's loadRgbPicture), which
+// needs no window. Returns false and says why in `why` when it doesn't load.
 bool loadImage(const std::string& path, Image& image, std::string& why);
 
 // Copies the rectangle `source` of `from` to (x, y) of `to` as the game's drawing does: both

@@ -22,6 +22,10 @@ struct Cell {
     int32_t column = 0;
 };
 
+// The row (or column) of cells under a pixel, kept inside `count` cells: the one rule for the
+// rows of every cell the editor points at.
+int32_t cellIndexAt(int32_t pixel, int32_t count);
+
 // The cell under the pointer: the position divided by the cell size, ignoring the level's
 // scroll, then kept inside a grid of `rows` by `columns` whatever position SDL reported.
 Cell cellUnderMouse(int32_t mouseX, int32_t mouseY, int32_t rows, int32_t columns);

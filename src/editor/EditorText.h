@@ -2,16 +2,15 @@
 
 #include <cstdint>
 
+#include "world/At.h"
+
 // Where the tile editor writes on the screen, for a font whose glyphs are `g` pixels wide (9 for
 // the game's fonts): the brush's name and the round's seconds to the right of the top-left cell,
 // which shows the brush, the editor's messages below them, and the copied cell's row and column
 // while the middle button is held.
 namespace editor_text {
 
-struct At {
-    int32_t x;
-    int32_t y;
-};
+using At = ::At;
 
 constexpr At brushLabel(int32_t) {
     return {64, 0};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "render/Graphics.h"
 #include "world/Wrapping.h"
 
 namespace editor {
@@ -34,12 +35,21 @@ int32_t ownColumnAt(const Placement& placement, int32_t x, int32_t columns) {
     return wrapIndex(placement.firstColumn + step, columns);
 }
 
-int32_t screenXOf(const Placement& placement, int32_t ownColumn, int32_t columns) {
-    int64_t steps = wrapIndex(int64_t{ownColumn} - placement.firstColumn, columns);
-    if (2 * steps >= columns) {
-        steps -= columns;
+int32_t screenXOfPixel(const Placement& placement, int64_t ownX, int32_t columns) {
+    const int64_t width = int64_t{columns} * kCellSize;
+    if (width <= 0 || width > INT32_MAX) {
+        return placement.offsetX;
     }
-    return static_cast<int32_t>(steps * kCellSize + placement.offsetX);
+    int64_t fromFirst =
+        wrapIndex(ownX - int64_t{placement.firstColumn} * kCellSize, static_cast<int32_t>(width));
+    if (2 * fromFirst >= width) {
+        fromFirst -= width;
+    }
+    return static_cast<int32_t>(fromFirst + placement.offsetX);
+}
+
+int32_t screenXOf(const Placement& placement, int32_t ownColumn, int32_t columns) {
+    return screenXOfPixel(placement, int64_t{ownColumn} * kCellSize, columns);
 }
 
 int32_t shiftBetween(const Placement& from, const Placement& to, int32_t columns) {
@@ -48,7 +58,7 @@ int32_t shiftBetween(const Placement& from, const Placement& to, int32_t columns
 
 Cell cellAt(const Placement& placement, const Level& level, int32_t x, int32_t y) {
     Cell cell;
-    cell.row = std::clamp(y / kCellSize, 0, std::max(level.getRows() - 1, 0));
+    cell.row = cellIndexAt(y, level.getRows());
     cell.column = level.gridColumn(ownColumnAt(placement, x, level.getColumns()));
     return cell;
 }

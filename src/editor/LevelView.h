@@ -3,12 +3,13 @@
 #include <cstdint>
 
 #include "editor/EditorRules.h"
-#include "render/Graphics.h"
 #include "world/Level.h"
 #include "world/Playfield.h"
 
 // Where the studio shows the level: the round's own picture while it plays, or the edit view,
 // which stands still on whole tiles at any column while the round waits.
+class Graphics;
+
 namespace editor {
 
 // The columns a screen shows whole; PageUp and PageDown move the view by as many.
@@ -39,6 +40,10 @@ Placement studioPlacement(const LevelView& view, const Level& level);
 
 // The level's own column under the window's x.
 int32_t ownColumnAt(const Placement& placement, int32_t x, int32_t columns);
+
+// The window's x of the level's own pixel column `ownX` (counted from the left edge of its own
+// column 0), the nearer way round the level of `columns` columns.
+int32_t screenXOfPixel(const Placement& placement, int64_t ownX, int32_t columns);
 
 // The x of the left edge of the own column, the nearer way round the level.
 int32_t screenXOf(const Placement& placement, int32_t ownColumn, int32_t columns);

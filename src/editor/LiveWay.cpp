@@ -3,24 +3,13 @@
 #include <algorithm>
 #include <ostream>
 
+#include "editor/StudioColours.h"
 #include "flight/Flight.h"
 #include "pilot/PersonGrade.h"
+#include "render/Graphics.h"
 #include "world/Wrapping.h"
 
 namespace editor {
-
-namespace {
-
-// The window's x of the level's own pixel column `ownX`, the nearer way round the level to the
-// screen, as `placement` shows the level.
-int32_t screenXOfPixel(const Placement& placement, int64_t ownX, int32_t levelWidth) {
-    const int32_t fromFirst =
-        wrapIndex(ownX - int64_t{placement.firstColumn} * kCellSize, levelWidth);
-    const int32_t x = placement.offsetX + fromFirst;
-    return x >= playfield::kScreenWidth + kCellSize ? x - levelWidth : x;
-}
-
-}  // namespace
 
 void LiveWay::watch(uint64_t edits, const Physics& physics, const Entity& robot,
                     const Level& level) {
@@ -75,8 +64,8 @@ void LiveWay::draw(Graphics& graphics, const Placement& placement, const Level& 
     // The column that stops every flight, outlined in red over its whole height.
     if (!way_.passable && way_.blockedColumn >= 0) {
         const int32_t x = screenXOf(placement, way_.blockedColumn, columns);
-        const Uint32 red = graphics.mapColor(255, 60, 60);
-        const Uint32 dark = graphics.mapColor(40, 0, 0);
+        const Uint32 red = pixelOf(graphics, kBlocked);
+        const Uint32 dark = pixelOf(graphics, kBlockedEdge);
         graphics.fillBox(x - 1, 0, 6, height, dark);
         graphics.fillBox(x + kCellSize - 5, 0, 6, height, dark);
         graphics.fillBox(x, 0, 4, height, red);
@@ -89,8 +78,8 @@ void LiveWay::draw(Graphics& graphics, const Placement& placement, const Level& 
     // f of the flight meets the level scrolled 8 f pixels on from its own column 0. A graded
     // level's line takes the colour of how many flights with human timing are still alive in
     // the column it crosses: green, through amber, to red.
-    const Uint32 plainLine = graphics.mapColor(110, 250, 210);
-    const Uint32 edge = graphics.mapColor(10, 40, 40);
+    const Uint32 plainLine = pixelOf(graphics, kWay);
+    const Uint32 edge = pixelOf(graphics, kWayEdge);
     const int32_t step = -flight::kScrollPerFrame;
     const bool graded = way_.alivePerMille.size() == static_cast<size_t>(columns);
     auto lineAt = [&](int64_t ownX) {
@@ -108,7 +97,7 @@ void LiveWay::draw(Graphics& graphics, const Placement& placement, const Level& 
     for (const bool shadow : {true, false}) {
         for (size_t f = 1; f < way_.centreY.size(); ++f) {
             const int64_t ownX = int64_t{way_.startX} + step * static_cast<int64_t>(f - 1);
-            const int32_t x0 = screenXOfPixel(placement, ownX, levelWidth);
+            const int32_t x0 = screenXOfPixel(placement, ownX, columns);
             const int32_t y0 = way_.centreY[f - 1];
             const int32_t y1 = way_.centreY[f];
             if (!shadow && way_.tightestColumn >= 0 &&
@@ -160,7 +149,7 @@ void LiveWay::draw(Graphics& graphics, const Placement& placement, const Level& 
     // A post where the way is narrowest, across the way's height there.
     if (way_.passable && way_.narrowestColumn >= 0) {
         const int32_t x = screenXOf(placement, way_.narrowestColumn, columns) + kCellSize / 2;
-        const Uint32 post = graphics.mapColor(255, 226, 80);
+        const Uint32 post = pixelOf(graphics, kNarrowest);
         graphics.fillBox(x - 3, 0, 7, height, edge);
         graphics.fillBox(x - 1, 2, 3, height - 4, post);
         for (int32_t y = 0; y < height; y += kCellSize) {

@@ -11,9 +11,10 @@
 #include "editor/LiveProof.h"
 #include "editor/Way.h"
 #include "physics/Physics.h"
-#include "render/Graphics.h"
 #include "world/Entity.h"
 #include "world/Level.h"
+
+class Graphics;
 
 namespace editor {
 

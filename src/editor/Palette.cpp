@@ -1,5 +1,7 @@
 #include "editor/Palette.h"
 
+#include "editor/StudioColours.h"
+#include "render/Graphics.h"
 #include "world/Playfield.h"
 #include "world/Sprite.h"
 
@@ -87,8 +89,8 @@ const Swatch* swatchAt(int32_t x, int32_t y) {
 void drawPalette(Graphics& graphics, int32_t pictureSlot, TileType brush, int32_t pointerX,
                  int32_t pointerY) {
     const Rect strip = paletteStrip();
-    graphics.fillBox(strip.x, strip.y, strip.w, strip.h, graphics.mapColor(20, 18, 43));
-    graphics.fillBox(strip.x, strip.y, strip.w, 2, graphics.mapColor(122, 104, 214));
+    graphics.fillBox(strip.x, strip.y, strip.w, strip.h, pixelOf(graphics, kShade));
+    graphics.fillBox(strip.x, strip.y, strip.w, 2, pixelOf(graphics, kPaletteEdge));
     SDL_Surface* picture = pictureSlot >= 0 && pictureSlot < Graphics::kSpriteCapacity
                                ? graphics.spriteSurfaces[pictureSlot]
                                : nullptr;
@@ -98,9 +100,9 @@ void drawPalette(Graphics& graphics, int32_t pictureSlot, TileType brush, int32_
                          swatch.box.y, kSwatchSide, kSwatchSide);
         graphics.blitSprite(&thumbnail, picture);
         if (swatch.type == brush) {
-            frame(graphics, swatch.box, 2, graphics.mapColor(255, 179, 71));
+            frame(graphics, swatch.box, 2, pixelOf(graphics, kChosen));
         } else if (&swatch == lit) {
-            frame(graphics, swatch.box, 1, graphics.mapColor(236, 232, 250));
+            frame(graphics, swatch.box, 1, pixelOf(graphics, kPointedSwatch));
         }
     }
 }

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 
-#include "render/Graphics.h"
 #include "world/Rect.h"
 #include "world/TileType.h"
 
@@ -11,6 +10,8 @@
 // type, curves included, in two rows: the empty tile (the eraser) with the squares, walls and
 // the moderate and gradual slopes above; the steep slopes, the cliffs and the curves below.
 // Each shape's four rotations stand together.
+class Graphics;
+
 namespace editor {
 
 // The swatches' pictures come from one picture, data/images/sprites/<kPalettePicture>.png: a

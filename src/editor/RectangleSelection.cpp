@@ -1,4 +1,6 @@
 #include "editor/RectangleSelection.h"
+#include "editor/StudioColours.h"
+#include "render/Graphics.h"
 
 #include <algorithm>
 
@@ -41,8 +43,8 @@ void drawSelection(Graphics& graphics, const CellSpan& span, const Placement& pl
     const int32_t y = kCellSize * span.top;
     const int32_t w = kCellSize * span.width;
     const int32_t h = kCellSize * (span.bottom - span.top + 1);
-    const Uint32 dark = graphics.mapColor(20, 18, 43);
-    const Uint32 bright = erase ? graphics.mapColor(255, 84, 84) : graphics.mapColor(255, 179, 71);
+    const Uint32 dark = pixelOf(graphics, kShade);
+    const Uint32 bright = erase ? pixelOf(graphics, kErase) : pixelOf(graphics, kChosen);
     // A bright band between two dark lines reads on the rock and on the open cave alike.
     graphics.fillBox(x - 3, y - 3, w + 6, 1, dark);
     graphics.fillBox(x - 3, y + h + 2, w + 6, 1, dark);

@@ -3,10 +3,11 @@
 #include <cstdint>
 
 #include "editor/LevelView.h"
-#include "render/Graphics.h"
 
 // The studio's rectangles: Shift with the left button drags one from the cell where the button
 // went down to the cell under the pointer; letting go fills it (or, with Ctrl, erases it).
+class Graphics;
+
 namespace editor {
 
 // The cells between two corners, in the level's own columns: rows top to bottom, and columns

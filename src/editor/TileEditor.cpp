@@ -8,16 +8,19 @@
 
 #include "editor/EditorText.h"
 #include "editor/Palette.h"
+#include "editor/StudioColours.h"
+#include "input/MouseAndKeyboard.h"
 #include "readers/LevelFiles.h"
 #include "readers/LevelReader.h"
 #include "readers/Printable.h"
+#include "render/Graphics.h"
 
 namespace {
 
 // A red cross over the cell that the left button would empty.
 void drawEraseMark(Graphics& graphics, int32_t x, int32_t y) {
-    const Uint32 red = graphics.mapColor(255, 84, 84);
-    const Uint32 dark = graphics.mapColor(20, 18, 43);
+    const Uint32 red = editor::pixelOf(graphics, editor::kErase);
+    const Uint32 dark = editor::pixelOf(graphics, editor::kShade);
     for (int32_t i = 12; i < editor::kCellSize - 12; ++i) {
         graphics.fillBox(x + i - 1, y + i - 1, 4, 4, dark);
         graphics.fillBox(x + editor::kCellSize - 1 - i - 2, y + i - 1, 4, 4, dark);
@@ -66,9 +69,9 @@ struct Buttons {
 Buttons heldButtons(const MouseAndKeyboard& keys, bool studio) {
     Buttons held{keys.leftButton, keys.middleButton, keys.rightButton};
     if (studio) {
-        held.left = held.left || keys.pressedButton == SDL_BUTTON_LEFT;
-        held.middle = held.middle || keys.pressedButton == SDL_BUTTON_MIDDLE;
-        held.right = held.right || keys.pressedButton == SDL_BUTTON_RIGHT;
+        held.left = held.left || keys.pressedButton == kLeftButton;
+        held.middle = held.middle || keys.pressedButton == kMiddleButton;
+        held.right = held.right || keys.pressedButton == kRightButton;
     }
     return held;
 }
@@ -77,11 +80,11 @@ Buttons heldButtons(const MouseAndKeyboard& keys, bool studio) {
 // where the pointer then stood.
 bool clickBetweenFrames(const MouseAndKeyboard& keys) {
     switch (keys.pressedButton) {
-        case SDL_BUTTON_LEFT:
+        case kLeftButton:
             return !keys.leftButton;
-        case SDL_BUTTON_MIDDLE:
+        case kMiddleButton:
             return !keys.middleButton;
-        case SDL_BUTTON_RIGHT:
+        case kRightButton:
             return !keys.rightButton;
         default:
             return false;
@@ -122,7 +125,7 @@ editor::Cell TileEditor::cellAt(const Level& level, int32_t x, int32_t y) const 
 }
 
 void TileEditor::act(const MouseAndKeyboard& keys, Level& level, Graphics& graphics,
-                     const std::function<void(Uint32)>& sleep) {
+                     const std::function<void(uint32_t)>& sleep) {
     presses_.update(keys);
     const Buttons held = heldButtons(keys, studio);
     const bool between = studio && clickBetweenFrames(keys);
@@ -454,7 +457,7 @@ void TileEditor::pickUp(Level& level, editor::Cell cell, Graphics& graphics) {
 }
 
 void TileEditor::cycleBrush(const MouseAndKeyboard& keys, Level& level, editor::Cell cell,
-                            Graphics& graphics, const std::function<void(Uint32)>& sleep) {
+                            Graphics& graphics, const std::function<void(uint32_t)>& sleep) {
     sleep(kCycleSleepMs);
     const TileType next =
         editor::cycledBrushType(brush.type, keys.pressed(KEY_COMMA), keys.pressed(KEY_PERIOD));
@@ -533,7 +536,8 @@ void TileEditor::drawPreview(Graphics& graphics) {
     if (studio) {
         // A dark tray under the brush, so that a square or a slope shows against the rock; the
         // brush shows as soon as it is chosen, not at its first step.
-        graphics.fillBox(0, 0, editor::kCellSize, editor::kCellSize, graphics.mapColor(20, 18, 43));
+        graphics.fillBox(0, 0, editor::kCellSize, editor::kCellSize,
+                         editor::pixelOf(graphics, editor::kShade));
         brushPreview.showCurrentFrames();
     }
     // An empty brush paints nothing, so it shows nothing: its tile has no picture of its own

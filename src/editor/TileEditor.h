@@ -1,7 +1,5 @@
 #pragma once
 
-#include <SDL.h>
-
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -10,13 +8,15 @@
 #include "editor/EditorRules.h"
 #include "editor/LevelView.h"
 #include "editor/RectangleSelection.h"
+#include "input/Clock.h"
 #include "input/KeyPresses.h"
-#include "input/MouseAndKeyboard.h"
 #include "readers/LevelWriter.h"
 #include "readers/TileReader.h"
-#include "render/Graphics.h"
 #include "world/Level.h"
 #include "world/Tile.h"
+
+class Graphics;
+class MouseAndKeyboard;
 
 // The live tile editor: the mouse paints, erases, copies and moves the tiles of the level in
 // memory while the game runs, and comma and period choose the brush. Ctrl+Z takes the last
@@ -41,7 +41,7 @@ public:
     LevelWriter writer;
     editor::EditHistory history;
     // The clock that times the window's messages; tests put their own in its place.
-    std::function<Uint32()> clock = SDL_GetTicks;
+    std::function<uint32_t()> clock = millisecondsSinceStart;
 
     bool studio = false;
     editor::LevelView view;     // the studio's edit view; the game shows and hides it
@@ -69,7 +69,7 @@ public:
     // once the buttons are all up, the stroke's changes become one step of the history; last
     // Ctrl+S, Ctrl+Z or Ctrl+Y, once for each press of S, Z or Y while Ctrl is down.
     void act(const MouseAndKeyboard& keys, Level& level, Graphics& graphics,
-             const std::function<void(Uint32)>& sleep);
+             const std::function<void(uint32_t)>& sleep);
 
     // A new round has read the level again: the history of the last one is forgotten.
     void beginRound();
@@ -155,7 +155,7 @@ private:
     void dropHeldTile(Level& level, editor::Cell cell);
     void pickUp(Level& level, editor::Cell cell, Graphics& graphics);
     void cycleBrush(const MouseAndKeyboard& keys, Level& level, editor::Cell cell,
-                    Graphics& graphics, const std::function<void(Uint32)>& sleep);
+                    Graphics& graphics, const std::function<void(uint32_t)>& sleep);
     void takeFromPalette(Level& level, Graphics& graphics);
     void queueStudioText(const Level& level, Graphics& graphics) const;
     void dragRectangle(const MouseAndKeyboard& keys, Level& level, editor::Cell cell);
@@ -166,7 +166,7 @@ private:
     bool yWasDown_ = false;
 
     std::string message_;
-    Uint32 messageShownAt_ = 0;
+    uint32_t messageShownAt_ = 0;
 
     KeyPresses presses_;
     int32_t pointerX_ = 0;  // where the pointer stood for this frame's editing

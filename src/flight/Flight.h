@@ -15,6 +15,9 @@ constexpr int32_t kStartY = 192;
 constexpr int32_t kScrollPerFrame = -8;  // the level moves 8 pixels left a playing frame
 constexpr float kClimbStep = 0.2f;       // added to the climb accumulator each playing frame
 constexpr float kClimbThreshold = 1.0f;  // at which the accumulator changes the speed
+// The playing frames from one change of speed to the next, and so the phases the climb rule
+// can stand in when a round begins: the accumulator at 0.0, 0.2, ... 1.0.
+constexpr int32_t kClimbCycle = 6;
 
 // Puts the robot where every round begins: its box at (kStartX, kStartY), at rest.
 void putAtStart(Entity& robot);

@@ -1,5 +1,7 @@
 #include "input/KeyPresses.h"
 
+#include "input/MouseAndKeyboard.h"
+
 void KeyPresses::update(const MouseAndKeyboard& keys) {
     for (const KeyState& key : keys.keys) {
         const auto i = static_cast<size_t>(key.name);

@@ -3,7 +3,8 @@
 #include <array>
 
 #include "input/KeyName.h"
-#include "input/MouseAndKeyboard.h"
+
+class MouseAndKeyboard;
 
 // Keys that act once for each press, however long they are held: a key counts as pressed in
 // the first frame it is seen down. update() runs once a frame, after the scan.

@@ -2,6 +2,10 @@
 
 #include "input/MotionCoalescing.h"
 
+static_assert(kLeftButton == SDL_BUTTON_LEFT && kMiddleButton == SDL_BUTTON_MIDDLE &&
+                  kRightButton == SDL_BUTTON_RIGHT,
+              "the mouse buttons' names are SDL's numbers");
+
 namespace {
 
 struct KeyBinding {

@@ -133,8 +133,9 @@ void traceTheWay(const std::vector<std::vector<Node>>& layers, const std::vector
 std::vector<Start> everyStart() {
     std::vector<Start> starts;
     float phase = 0.0f;
-    for (int step = 0; step < 6; ++step) {
-        for (int32_t remainder = 0; remainder > -64; remainder -= 8) {
+    for (int32_t step = 0; step < flight::kClimbCycle; ++step) {
+        for (int32_t remainder = 0; remainder > -playfield::kTileSize;
+             remainder += flight::kScrollPerFrame) {
             starts.push_back(Start{phase, remainder});
         }
         phase += flight::kClimbStep;

@@ -5,7 +5,7 @@
 
 Entity EntityReader::getEntity(const std::string& path) {
     std::string fileName;
-    if (!readContentFile("data/entities/", path, ".ent", fileName, contents_, problems)) {
+    if (!readContentFile(kEntityDirectory, path, kEntityExtension, fileName, contents_, problems)) {
         return Entity();
     }
     return readEntity(contents_, fileName);

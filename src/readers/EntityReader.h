@@ -7,6 +7,15 @@
 #include "readers/ReadProblem.h"
 #include "world/Entity.h"
 
+// Where the game's entities live: data/entities/<name>.ent.
+constexpr char kEntityDirectory[] = "data/entities/";
+constexpr char kEntityExtension[] = ".ent";
+
+// The file of the entity <name>.
+inline std::string entityFileName(const std::string& name) {
+    return kEntityDirectory + name + kEntityExtension;
+}
+
 // Reads entity files: data/entities/<name>.ent, a header (a name word and the box x, y, w, h)
 // followed by BLOCK, ANIMATION and ENDBLOCK records.
 class EntityReader {

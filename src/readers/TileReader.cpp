@@ -13,7 +13,7 @@ Tile TileReader::getTile(const std::string& path, TileLayout& layout) {
 
 Tile TileReader::load(const std::string& path, TileLayout* layout) {
     std::string fileName;
-    if (!readContentFile("data/tiles/", path, ".til", fileName, contents_, problems)) {
+    if (!readContentFile(kTileDirectory, path, kTileExtension, fileName, contents_, problems)) {
         return Tile();
     }
     return readTile(contents_, fileName, layout);

@@ -15,6 +15,15 @@ struct TileLayout {
     std::vector<PlacedFrame> frames;  // every frame the tile keeps, in file order
 };
 
+// Where the game's tiles live: data/tiles/<name>.til.
+constexpr char kTileDirectory[] = "data/tiles/";
+constexpr char kTileExtension[] = ".til";
+
+// The file of the tile <name>.
+inline std::string tileFileName(const std::string& name) {
+    return kTileDirectory + name + kTileExtension;
+}
+
 // Reads tile files: data/tiles/<name>.til, a header (the type keyword, x, y and the side)
 // followed by BLOCK, ANIMATION and ENDBLOCK records whose rectangles are squares. Every call
 // reads the file anew.

@@ -87,12 +87,12 @@ Graphics::Graphics(int32_t width, int32_t height, int32_t tileSize)
 void Graphics::registerFont(Font* fon, const char* path) {
     // Glyphs are cut from anywhere down a tall, narrow sheet; a run-length encoded sheet would
     // be walked from its top row for every glyph drawn, so font sheets keep plain pixels.
-    registerImage(fontSurfaces, fontCount, kFontCapacity, "fonts/", path, fon->surfaceIndex,
+    registerImage(fontSurfaces, fontCount, kFontCapacity, kFontPictures, path, fon->surfaceIndex,
                   SDL_SRCCOLORKEY);
 }
 
 void Graphics::registerSprite(Sprite* spr, const char* path) {
-    registerImage(spriteSurfaces, spriteCount, kSpriteCapacity, "sprites/", path,
+    registerImage(spriteSurfaces, spriteCount, kSpriteCapacity, kSpritePictures, path,
                   spr->surfaceIndex);
 }
 
@@ -100,7 +100,7 @@ void Graphics::registerEntity(Entity* ent, const char* path) {
     if (ent == nullptr) {
         return;
     }
-    registerImage(entitySurfaces, entityCount, kEntityCapacity, "entities/", path,
+    registerImage(entitySurfaces, entityCount, kEntityCapacity, kEntityPictures, path,
                   ent->graphicIndex);
 }
 
@@ -116,7 +116,7 @@ void Graphics::registerTile(Tile* til, const char* path, Level* lvl) {
         til->graphicIndex = slot.index;
         return;
     }
-    registerImage(tileSurfaces, tileCount, kTileCapacity, "tiles/", path, til->graphicIndex);
+    registerImage(tileSurfaces, tileCount, kTileCapacity, kTilePictures, path, til->graphicIndex);
     tileSlotTypes[slot.index] = til->type;
 }
 
@@ -130,13 +130,14 @@ void Graphics::registerImage(SDL_Surface** table, int32_t& counter, int32_t capa
     slotField = slot;
 
     char fileName[kFileNameBuffer] = {};
-    const bool fits = appendBounded(fileName, "data/images/") &&
+    const bool fits = appendBounded(fileName, kPictureDirectory) &&
                       appendBounded(fileName, directory) && appendBounded(fileName, path) &&
-                      appendBounded(fileName, ".png");
+                      appendBounded(fileName, kPictureExtension);
 
     SDL_Surface* converted = nullptr;
     if (!fits) {
-        SDL_SetError("Image file name too long: data/images/%s%s.png", directory, path);
+        SDL_SetError("Image file name too long: %s%s%s%s", kPictureDirectory, directory, path,
+                     kPictureExtension);
         std::printf("Unable to load bitmap: %s\n", SDL_GetError());
     } else {
         loading = loadPicture(fileName);

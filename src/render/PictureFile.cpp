@@ -88,3 +88,57 @@ SDL_Surface* loadPicture(const char* fileName) {
     }
     return picture;
 }
+
+namespace {
+
+Uint32 pixelAt(const SDL_Surface* surface, int x, int y) {
+    const auto* row = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch;
+    const int bytes = surface->format->BytesPerPixel;
+    const uint8_t* p = row + x * bytes;
+    switch (bytes) {
+        case 1:
+            return *p;
+        case 2: {
+            Uint16 v = 0;
+            std::memcpy(&v, p, sizeof v);
+            return v;
+        }
+        case 3:
+            return SDL_BYTEORDER == SDL_BIG_ENDIAN
+                       ? (Uint32{p[0]} << 16 | Uint32{p[1]} << 8 | p[2])
+                       : (p[0] | Uint32{p[1]} << 8 | Uint32{p[2]} << 16);
+        default: {
+            Uint32 v = 0;
+            std::memcpy(&v, p, sizeof v);
+            return v;
+        }
+    }
+}
+
+}  // namespace
+
+bool loadRgbPicture(const char* fileName, RgbPicture& picture, std::string& why) {
+    picture = RgbPicture();
+    SDL_Surface* surface = loadPicture(fileName);
+    if (surface == nullptr) {
+        why = SDL_GetError();
+        return false;
+    }
+    if (SDL_MUSTLOCK(surface)) {
+        SDL_LockSurface(surface);
+    }
+    picture.width = surface->w;
+    picture.height = surface->h;
+    picture.rgb.resize(static_cast<size_t>(picture.width) * picture.height * 3);
+    for (int y = 0; y < surface->h; ++y) {
+        for (int x = 0; x < surface->w; ++x) {
+            uint8_t* p = picture.rgb.data() + (static_cast<size_t>(y) * picture.width + x) * 3;
+            SDL_GetRGB(pixelAt(surface, x, y), surface->format, &p[0], &p[1], &p[2]);
+        }
+    }
+    if (SDL_MUSTLOCK(surface)) {
+        SDL_UnlockSurface(surface);
+    }
+    SDL_FreeSurface(surface);
+    return true;
+}

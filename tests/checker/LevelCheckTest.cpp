@@ -35,7 +35,7 @@ using level_check::Report;
 // The game's own geometry, a 768 by 512 screen, 64-pixel tiles and a level of 8 rows by 64,
 // flying only from a round's plain start: what the files hold doesn't depend on the other ways
 // a round can begin, and these tests fly many levels.
-const level_check::Setup kPlainStart{Physics{768, 512, 64}, 8, 64, false};
+const level_check::Setup kPlainStart{kPlayfieldPhysics, 8, 64, false};
 
 using Grid = std::vector<std::vector<std::string>>;
 

@@ -13,15 +13,14 @@
 
 namespace {
 
-const Physics kPhysics{768, 512, 64};
+const Physics kPhysics = kPlayfieldPhysics;
 
 class LiveProofTest : public testing::Test {
 protected:
     void SetUp() override {
         captureStdout();
         robot = EntityReader().getEntity("robot");
-        robot.setX(flight::kStartX);
-        robot.setY(flight::kStartY);
+        flight::putAtStart(robot);
         LevelReader().populateLevel("level_0", level, TileImages());
         capturedStdout();
     }
@@ -100,8 +99,7 @@ TEST_F(LiveProofTest, TheRobotIsFlownFromItsStartWhereverItStands) {
 TEST(Way, FollowsAFlightThatGoesThrough) {
     captureStdout();
     Entity robot = EntityReader().getEntity("robot");
-    robot.setX(flight::kStartX);
-    robot.setY(flight::kStartY);
+    flight::putAtStart(robot);
     Level level(8, 64, TileReader());
     LevelReader().populateLevel("level_1", level, TileImages());
     capturedStdout();

@@ -22,6 +22,7 @@
 #include "ReleasingGraphics.h"
 #include "TestDirs.h"
 #include "editor/TileEditor.h"
+#include "input/MouseAndKeyboard.h"
 #include "readers/LevelReader.h"
 
 namespace {

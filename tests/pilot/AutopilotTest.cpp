@@ -14,7 +14,7 @@
 
 namespace {
 
-const Physics kPhysics{768, 512, 64};
+const Physics kPhysics = kPlayfieldPhysics;
 
 struct Round {
     Entity robot;
@@ -28,8 +28,7 @@ struct Round {
         robot = EntityReader().getEntity("robot");
         LevelReader().populateLevel(name, level, TileImages());
         capturedStdout();
-        robot.setX(flight::kStartX);
-        robot.setY(flight::kStartY);
+        flight::putAtStart(robot);
     }
 
     // Flies frames as the game does, with the pilot's input, until the robot crashes.

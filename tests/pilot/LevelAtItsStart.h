@@ -24,8 +24,7 @@ protected:
         captureStdout();
         graphics = std::make_unique<Graphics>(768, 512, 64);
         robot = EntityReader().getEntity("robot");
-        robot.setX(flight::kStartX);
-        robot.setY(flight::kStartY);
+        flight::putAtStart(robot);
         level = std::make_unique<Level>(8, 64, TileReader());
         LevelReader().populateLevel(name, *level, tileImagesFrom(*graphics));
         capturedStdout();

@@ -18,7 +18,7 @@ using pilot::Flightplan;
 using pilot::kFramesPerLoop;
 
 constexpr int32_t kThreeLoops = 3 * kFramesPerLoop;
-const Physics kPhysics{768, 512, 64};
+const Physics kPhysics = kPlayfieldPhysics;
 
 // A shipped level, level_0 unless a test loads another, the robot at its start.
 using Passability = LevelAtItsStart;

@@ -15,7 +15,7 @@
 
 namespace {
 
-const Physics kPhysics{768, 512, 64};
+const Physics kPhysics = kPlayfieldPhysics;
 
 class Grading : public testing::Test {
 protected:
@@ -23,8 +23,7 @@ protected:
         captureStdout();
         Entity read = EntityReader().getEntity("robot");
         capturedStdout();
-        read.setX(flight::kStartX);
-        read.setY(flight::kStartY);
+        flight::putAtStart(read);
         robot = pilot::robotShape(read);
     }
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-const Physics kPhysics{768, 512, 64};
+const Physics kPhysics = kPlayfieldPhysics;
 
 class Proof : public LevelAtItsStart {
 protected:

@@ -15,7 +15,7 @@
 
 namespace {
 
-const Physics kPhysics{768, 512, 64};
+const Physics kPhysics = kPlayfieldPhysics;
 
 // Every height and speed the robot can rest at, in every phase of the climb rule, with either
 // input: the reduced rules end the frame where the game's frame ends it.
@@ -63,8 +63,7 @@ Entity robotAtItsStart() {
     captureStdout();
     Entity robot = EntityReader().getEntity("robot");
     capturedStdout();
-    robot.setX(flight::kStartX);
-    robot.setY(flight::kStartY);
+    flight::putAtStart(robot);
     return pilot::robotShape(robot);
 }
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+class Graphics;
+
+// The studio's colours, for its marks over the cave: bright lines on dark edges, so that each
+// reads on rock and on the open cave alike.
+namespace editor {
+
+struct Colour {
+    uint8_t red;
+    uint8_t green;
+    uint8_t blue;
+};
+
+constexpr Colour kShade{20, 18, 43};           // the dark: the brush's tray, edges, the strip
+constexpr Colour kErase{255, 84, 84};          // where the left button would empty cells
+constexpr Colour kChosen{255, 179, 71};        // the rectangle dragged, the brush's swatch
+constexpr Colour kPaletteEdge{122, 104, 214};  // the palette strip's top edge
+constexpr Colour kPointedSwatch{236, 232, 250};
+constexpr Colour kBlocked{255, 60, 60};  // the column that stops every flight
+constexpr Colour kBlockedEdge{40, 0, 0};
+constexpr Colour kWay{110, 250, 210};  // the way the pilot found
+constexpr Colour kWayEdge{10, 40, 40};
+constexpr Colour kNarrowest{255, 226, 80};  // the post where the way is narrowest
+
+// The colour as the screen's pixels hold it.
+uint32_t pixelOf(const Graphics& graphics, Colour colour);
+
+}  // namespace editor

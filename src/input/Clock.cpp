@@ -1,0 +1,7 @@
+#include "input/Clock.h"
+
+#include <SDL.h>
+
+uint32_t millisecondsSinceStart() {
+    return SDL_GetTicks();
+}
