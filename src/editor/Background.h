@@ -1,4 +1,5 @@
-// Work the studio does beside the game, a slice at a time: a fill of the level's empty columns.
+// Work the studio does beside the game, a slice at a time: the live proof, a fill of the level's
+// empty columns.
 // On the desktop it runs on a thread of its own at a lower priority, which steps aside for the
 // game's frames; in the browser, which has no threads here, in the slices of time the game hands
 // it between frames. The two ways are the two definitions of this class (DesktopBackground.cpp,

@@ -527,8 +527,9 @@ describe('the level studio page', () => {
     await page.click('#new-cave');
     assert.match(await page.$eval('#file-note', (element) => element.textContent), /new hard cave/);
     const asked = Date.now();
+    // A round of it plays (the robot, with no one at the controls, soon crashes).
     await waitForShot(page, shots, 'studio-new-cave', 30, (file, notes) =>
-      way(file, notes, 'Way: passable, hard') && text(file, notes, 321, 220, 'Get ready!'));
+      way(file, notes, 'Way: passable, hard') && text(file, notes, 768 - 4 - 9 * 7, 0, 'PLAYING', NEGATIVE));
     console.log(`# the new cave was playing ${((Date.now() - asked) / 1000).toFixed(1)} s after the click`);
   });
 
