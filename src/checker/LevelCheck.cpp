@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "checker/NearNames.h"
+#include "checker/ReportText.h"
+#include "checker/TileFileCheck.h"
 #include "flight/Flight.h"
 #include "pilot/Proof.h"
 #include "readers/EntityReader.h"
@@ -32,50 +34,6 @@ std::string tileFileOf(const std::string& name) {
 
 std::string tilePictureOf(const std::string& name) {
     return pictureFileName(kTilePictures, name);
-}
-
-std::string quoted(const std::string& text) {
-    return "\"" + text + "\"";
-}
-
-// Keeps a problem a reader hands over, unless it has it already: every cell reads its tile's
-// file, and every column that scrolls back in reads its tiles again.
-void keepOnce(std::vector<ReadProblem>& kept, const ReadProblem& problem) {
-    if (std::find(kept.begin(), kept.end(), problem) == kept.end()) {
-        kept.push_back(problem);
-    }
-}
-
-// What a problem a reader found means for a level author, when nothing more is known of it.
-std::string described(const ReadProblem& problem) {
-    const std::string found = problem.word.empty() ? "the end of the file" : quoted(problem.word);
-    switch (problem.kind) {
-        case ProblemKind::CantOpen:
-            return "can't be opened (" + problem.why + ")";
-        case ProblemKind::TooLong:
-        case ProblemKind::OverLimit:
-            return limitMessage(problem);
-        case ProblemKind::UnknownType:
-            return "unknown type keyword " + quoted(problem.word) +
-                   ": the tile is read as EMPTY, neither solid nor drawn" +
-                   didYouMean(nearTypeKeywords(problem.word));
-        case ProblemKind::ReadingStops:
-            if (*problem.record == '\0') {
-                return std::string("expected ") + problem.what + ", found " + found +
-                       ": the reader stops here";
-            }
-            return std::string("expected ") + problem.what + " in the " + problem.record +
-                   " record, found " + found +
-                   ": the reader stops here and drops the rest of the file";
-        case ProblemKind::NotATileName:
-            return quoted(problem.word) + " is no tile name" +
-                   didYouMean(nearTileNames(problem.word));
-        case ProblemKind::WordsRunOut:
-            return "the file ends after " + std::to_string(problem.count) + " words";
-        case ProblemKind::WordBeyondLastCell:
-            return "this word and the rest of the file are never read";
-    }
-    return {};
 }
 
 // A cell as the game's level reader filled it.
@@ -265,59 +223,17 @@ private:
         }
     }
 
-    // The tile file read once more by the game's tile reader, this time noting where its parts
-    // stand. The level's cells read it as well, and found the same.
     void checkTileFile(const std::string& name, TextPosition firstUse, TileType named) {
-        const std::string file = tileFileOf(name);
-        const size_t problemsBefore = report_.problems.size();
-        std::vector<ReadProblem> found;
-        TileReader reader;
-        reader.problems = [&found](const ReadProblem& p) { keepOnce(found, p); };
-        TileLayout layout;
-        const Tile tile = reader.getTile(name, layout);
-        for (const ReadProblem& problem : found) {
-            if (problem.kind == ProblemKind::CantOpen) {
-                add(report_.levelFile, firstUse,
-                    file + " can't be opened (" + problem.why + "): its cells stay empty");
-                handled_.push_back(problem);
-                markCellsOf(name);
-                return;
-            }
-            if (problem.kind == ProblemKind::UnknownType && problem.word.empty()) {
-                add(file, TextPosition{}, "holds no type keyword: its cells stay empty");
-                handled_.insert(handled_.end(), found.begin(), found.end());
-                markCellsOf(name);
-                return;
-            }
-            if (problem.kind == ProblemKind::ReadingStops && *problem.record == '\0') {
-                const std::string what =
-                    problem.word.empty() ? "the end of the file" : quoted(problem.word);
-                add(problem, std::string("expected ") + problem.what + ", found " + what +
-                                 ": the tile gets side 0 and no blocks");
-            } else {
-                add(problem, described(problem));
-            }
-        }
-        if (tile.type != EMPTY && tile.type != named) {
-            add(file, layout.keyword,
-                std::string("type keyword ") + tileTypeKeyword(tile.type) +
-                    " is not this file's own, " + tileTypeKeyword(named) +
-                    ": when its column comes round again, the game reads " +
-                    tileFileOf(tileTypeName(tile.type)) + " in its place");
-        }
-        if (layout.header[2].line > 0 && tile.size != setup_.physics.tileSize) {
-            add(file, layout.header[2],
-                "the side is " + std::to_string(tile.size) + ", not " +
-                    std::to_string(setup_.physics.tileSize));
-        }
-        if (tile.type != EMPTY && tile.blocks.empty()) {
-            add(file, TextPosition{}, "no block ends with ENDBLOCK: the tile is never drawn");
-        }
-        if (report_.problems.size() != problemsBefore) {
+        TileFileCheck found =
+            checkTileFileOf(name, firstUse, named, report_.levelFile, setup_.physics.tileSize);
+        report_.problems.insert(report_.problems.end(), found.problems.begin(),
+                                found.problems.end());
+        handled_.insert(handled_.end(), found.handled.begin(), found.handled.end());
+        if (!found.problems.empty()) {
             markCellsOf(name);
         }
-        if (tile.type != EMPTY && !layout.frames.empty()) {
-            framesToCheck_.emplace_back(name, std::move(layout.frames));
+        if (!found.frames.empty()) {
+            framesToCheck_.emplace_back(name, std::move(found.frames));
         }
     }
 
@@ -418,40 +334,15 @@ private:
         report_.flight = proof.flight;
         report_.flown = true;
         const pilot::Flightplan* failed = proof.passable ? nullptr : &proof.failed;
-        const pilot::Start failedStart = proof.failedStart;
         const size_t startCount = setup_.everyRoundStart ? pilot::everyStart().size() : 1;
         report_.passable = failed == nullptr;
         report_.verdict.file = report_.levelFile;
         if (report_.passable) {
-            std::string narrowest;
-            if (report_.flight.narrowestFrame >= 0) {
-                narrowest = "; narrowest at column " +
-                            std::to_string(report_.flight.narrowestColumn) + ", with " +
-                            std::to_string(report_.flight.narrowestFlights) +
-                            " different flights alive there";
-            }
-            const std::string others = startCount > 1 ? ", and once round from each of the " +
-                                                            std::to_string(startCount) +
-                                                            " ways a round can begin"
-                                                      : "";
             report_.person = proof.person;
-            report_.verdict.message =
-                "passable: flown three times round" + others + narrowest +
-                (proof.person.graded ? "; for a person: " + pilot::describe(proof.person) : "");
+            report_.verdict.message = passableVerdict(proof, startCount);
             return;
         }
-        std::string message = "impassable: every flight has crashed by frame " +
-                              std::to_string(failed->crashFrame) + ", at column " +
-                              std::to_string(failed->crashColumn);
-        if (!proof.failedAtPlainStart) {
-            const int frames =
-                static_cast<int>(std::lround(failedStart.climbAccumulator / flight::kClimbStep));
-            message += " (in a round that begins " + std::to_string(frames) +
-                       " frames into the climb rule's six and " +
-                       std::to_string(-failedStart.scrollRemainder) +
-                       " pixels into a tile's scroll)";
-        }
-        report_.verdict.message = message;
+        report_.verdict.message = impassableVerdict(proof);
         if (failed->crashRow >= 0 && failed->crashColumn >= 0) {
             report_.crashed = true;
             report_.crashCell = Cell{failed->crashRow, failed->crashColumn};
@@ -489,35 +380,10 @@ private:
 
 }  // namespace
 
-std::string format(const Problem& problem) {
-    std::string text = problem.file;
-    if (problem.line > 0) {
-        text += ":" + std::to_string(problem.line) + ":" + std::to_string(problem.column);
-    }
-    return printable(text + ": " + problem.message);
-}
-
 Report check(const std::string& name, const Setup& setup) {
     Report report;
     Checker(name, setup, report).run();
     return report;
-}
-
-void print(const Report& report, std::ostream& out) {
-    for (const Problem& problem : report.problems) {
-        out << format(problem) << '\n';
-    }
-    if (report.flown) {
-        out << format(report.verdict) << '\n';
-    }
-    out.flush();
-}
-
-int exitCode(const Report& report) {
-    if (!report.problems.empty() || !report.flown) {
-        return kFileProblems;
-    }
-    return report.passable ? kSound : kImpassable;
 }
 
 }  // namespace level_check

@@ -22,6 +22,22 @@ int32_t movedColumn(int32_t column, int64_t by, int32_t columns) {
     return wrapIndex(int64_t{column} + by, columns);
 }
 
+void moveByKeys(LevelView& view, const Pointer& pointer, int32_t columns) {
+    const struct {
+        KEY_NAME key;
+        int32_t by;
+    } moves[] = {
+        {KEY_LEFT, -1}, {KEY_RIGHT, 1}, {KEY_PAGEUP, -kViewColumns}, {KEY_PAGEDOWN, kViewColumns}};
+    for (const auto& move : moves) {
+        if (pointer.pressed(move.key)) {
+            view.column = movedColumn(view.column, move.by, columns);
+        }
+    }
+    if (pointer.pressed(KEY_HOME)) {
+        view.column = 0;
+    }
+}
+
 Placement roundPlacement(const Level& level) {
     return Placement{level.firstColumn, level.scrollX};
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "editor/EditorRules.h"
+#include "editor/Pointer.h"
 #include "world/Level.h"
 #include "world/Playfield.h"
 
@@ -28,6 +29,10 @@ struct LevelView {
     bool shown = false;
     int32_t column = 0;
 };
+
+// The edit view's moves for this frame's key presses: Left and Right by a column, PageUp and
+// PageDown by a screen, Home to the level's column 0.
+void moveByKeys(LevelView& view, const Pointer& pointer, int32_t columns);
 
 // `column` moved `by` columns to the right (to the left when negative), round the level.
 int32_t movedColumn(int32_t column, int64_t by, int32_t columns);

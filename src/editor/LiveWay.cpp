@@ -140,8 +140,8 @@ void LiveWay::draw(Graphics& graphics, const Placement& placement, const Level& 
                              bottom - top + 2 * grow, colour);
             for (const int32_t y : {top, bottom - 4}) {
                 graphics.fillBox(x + 2 - grow, y - grow, 14 + 2 * grow, 4 + 2 * grow, colour);
-                graphics.fillBox(x + kCellSize - 16 - grow, y - grow, 14 + 2 * grow,
-                                 4 + 2 * grow, colour);
+                graphics.fillBox(x + kCellSize - 16 - grow, y - grow, 14 + 2 * grow, 4 + 2 * grow,
+                                 colour);
             }
         }
     }

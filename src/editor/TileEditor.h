@@ -4,12 +4,15 @@
 #include <functional>
 #include <string>
 
+#include "editor/CellTools.h"
 #include "editor/EditHistory.h"
 #include "editor/EditorRules.h"
+#include "editor/LevelDocument.h"
 #include "editor/LevelView.h"
+#include "editor/Messages.h"
+#include "editor/Pointer.h"
 #include "editor/RectangleSelection.h"
 #include "input/Clock.h"
-#include "input/KeyPresses.h"
 #include "readers/LevelWriter.h"
 #include "readers/TileReader.h"
 #include "world/Level.h"
@@ -30,7 +33,7 @@ class MouseAndKeyboard;
 class TileEditor {
 public:
     static constexpr uint32_t kCycleSleepMs = 100;  // before every step of the brush
-    static constexpr uint32_t kMessageMs = 2000;    // how long a message stays in the window
+    static constexpr uint32_t kMessageMs = editor::Messages::kMessageMs;
 
     TileReader tileReader;
     Tile brush;         // what painting puts into a cell
@@ -132,50 +135,24 @@ public:
     bool paletteOpen() const { return studio && view.shown && paletteShown; }
 
 private:
-    // Puts the tile into the cell and records the change in the open step of the history.
-    void putTile(Level& level, editor::Cell cell, const Tile& tile);
+    // What the cell tools work on in this level.
+    editor::CellWork work(Level& level);
 
-    // Gives a changed cell of the history its content again.
-    void restore(Level& level, int32_t row, int32_t ownColumn, editor::CellContent content);
     // Undo (`back`) or redo: puts the cells of the step back as they were before or after it.
     void replay(Level& level, bool back);
 
-    void keyCommands(const MouseAndKeyboard& keys, Level& level, Graphics& graphics);
-    void studioKeys(const MouseAndKeyboard& keys, Level& level, Graphics& graphics);
-
-    // Puts the tile into the cell at its place: in the studio in line with the scrolled cells.
-    void place(Level& level, editor::Cell cell, const Tile& tile);
-
-    // A fresh copy of the named tile from its file, its picture taken from `source` and then
-    // from the level's tiles of its type (or loaded) through the graphics context.
-    Tile freshTile(const Tile& source, const char* name, Level& level, Graphics& graphics);
-
-    void copyCell(Level& level, editor::Cell cell, Graphics& graphics);
-    void paintOrErase(const MouseAndKeyboard& keys, Level& level, editor::Cell cell);
-    void dropHeldTile(Level& level, editor::Cell cell);
-    void pickUp(Level& level, editor::Cell cell, Graphics& graphics);
+    // The cell tools for this frame's buttons on the cell, or the palette's swatch.
+    void useTools(Level& level, editor::Cell cell, Graphics& graphics);
+    // Ctrl+S, Ctrl+Z, Ctrl+Y; in the studio Ctrl+R, P and the edit view's moves.
+    void keyCommands(Level& level, Graphics& graphics);
     void cycleBrush(const MouseAndKeyboard& keys, Level& level, editor::Cell cell,
                     Graphics& graphics, const std::function<void(uint32_t)>& sleep);
     void takeFromPalette(Level& level, Graphics& graphics);
+    void dragRectangle(Level& level, editor::Cell cell);
     void queueStudioText(const Level& level, Graphics& graphics) const;
-    void dragRectangle(const MouseAndKeyboard& keys, Level& level, editor::Cell cell);
 
-    // S, Z and Y as the last frame saw them: a command fires once when its key goes down.
-    bool sWasDown_ = false;
-    bool zWasDown_ = false;
-    bool yWasDown_ = false;
-
-    std::string message_;
-    uint32_t messageShownAt_ = 0;
-
-    KeyPresses presses_;
-    int32_t pointerX_ = 0;  // where the pointer stood for this frame's editing
-    int32_t pointerY_ = 0;
-    bool leftWasDown_ = false;
+    editor::Pointer pointer_;
+    editor::Messages messages_;
+    editor::LevelDocument document_;
     bool strokeOnPalette_ = false;  // the buttons went down over the palette
-    bool erasing_ = false;          // Ctrl was down in this frame's editing
-
-    std::string fileText_;  // the level's file as last read or written, in the writer's form
-    mutable bool unsaved_ = false;
-    mutable uint64_t unsavedCheckedAt_ = 0;  // the count of edits when unsaved_ was worked out
 };

@@ -1,0 +1,145 @@
+// The editor's overlay: the text it queues each frame (the brush, the seconds, the name under the
+// pointer, the studio's corner and its place in the level, the latest message), the brush's
+// preview in the top-left cell, and the studio's marks over the level.
+#include <cstdio>
+#include <cstring>
+
+#include "editor/EditorText.h"
+#include "editor/Palette.h"
+#include "editor/StudioColours.h"
+#include "editor/TileEditor.h"
+#include "input/MouseAndKeyboard.h"
+#include "render/Graphics.h"
+
+namespace {
+
+// A red cross over the cell that the left button would empty.
+void drawEraseMark(Graphics& graphics, int32_t x, int32_t y) {
+    const Uint32 red = editor::pixelOf(graphics, editor::kErase);
+    const Uint32 dark = editor::pixelOf(graphics, editor::kShade);
+    for (int32_t i = 12; i < editor::kCellSize - 12; ++i) {
+        graphics.fillBox(x + i - 1, y + i - 1, 4, 4, dark);
+        graphics.fillBox(x + editor::kCellSize - 1 - i - 2, y + i - 1, 4, 4, dark);
+    }
+    for (int32_t i = 12; i < editor::kCellSize - 12; ++i) {
+        graphics.fillBox(x + i, y + i, 2, 2, red);
+        graphics.fillBox(x + editor::kCellSize - 1 - i - 1, y + i, 2, 2, red);
+    }
+}
+
+// How see-through a ghost is: enough of the cave shows through to tell it from a placed tile.
+constexpr Uint8 kGhostAlpha = 120;
+
+}  // namespace
+
+void TileEditor::queueText(const MouseAndKeyboard& keys, const Level& level, Graphics& graphics,
+                           int32_t seconds) const {
+    const int32_t g = graphics.fonts[0].dst.w;
+    Font& font = graphics.fonts[1];
+    using namespace editor_text;
+    font.print("Brush: ", brushLabel(g).x, brushLabel(g).y);
+    font.print(brush.getPath(), brushName(g).x, brushName(g).y);
+    font.print("Seconds: ", secondsLabel(g).x, secondsLabel(g).y);
+    font.print(seconds, secondsValue(g).x, secondsValue(g).y);
+    if (studio) {
+        queueStudioText(level, graphics);
+    } else if (editor::hasCells(level)) {
+        const At name = tileNameAbove(keys.mouseX, keys.mouseY, g);
+        font.print(editor::tileAt(level, cellUnder(keys, level)).getPath(), name.x, name.y);
+    }
+    const std::string message = shownMessage();
+    if (!message.empty()) {
+        const At at = studio ? studioMessage(g) : editor_text::message(g);
+        font.print(message.c_str(), at.x, at.y);
+    }
+}
+
+void TileEditor::queueStudioText(const Level& level, Graphics& graphics) const {
+    const int32_t g = graphics.fonts[0].dst.w;
+    Font& font = graphics.fonts[1];
+    using namespace editor_text;
+    font.print("Level: ", levelLabel(g).x, levelLabel(g).y);
+    font.print(levelName.c_str(), editor_text::levelName(g).x, editor_text::levelName(g).y);
+    if (unsaved(level)) {
+        const At mark = unsavedMark(static_cast<int32_t>(levelName.size()), g);
+        font.print(" *", mark.x, mark.y);
+    }
+    // Above the pointer, the name of what a click there takes: a swatch or a cell.
+    const At label = tileNameAbove(pointer_.x, pointer_.y, g);
+    if (paletteOpen() && editor::onPalette(pointer_.x, pointer_.y)) {
+        if (const editor::Swatch* swatch = editor::swatchAt(pointer_.x, pointer_.y)) {
+            font.print(tileTypeName(swatch->type), label.x, label.y);
+        }
+    } else if (editor::hasCells(level)) {
+        font.print(editor::tileAt(level, cellAt(level, pointer_.x, pointer_.y)).getPath(), label.x,
+                   label.y);
+    }
+    char place[64];
+    const char* hint = "Tab: edit view";
+    if (view.shown) {
+        const int32_t columns = level.getColumns();
+        std::snprintf(place, sizeof place, "EDIT VIEW  columns %d-%d of %d", view.column,
+                      editor::movedColumn(view.column, editor::kViewColumns - 1, columns), columns);
+        hint = "Tab: play on  Enter: test from here";
+    } else {
+        std::snprintf(place, sizeof place, "PLAYING");
+    }
+    const auto length = [](const char* text) { return static_cast<int32_t>(std::strlen(text)); };
+    const At placeAt = studioPlace(length(place), graphics.width, g);
+    const At hintAt = studioHint(length(hint), graphics.width, g);
+    font.print(place, placeAt.x, placeAt.y);
+    font.print(hint, hintAt.x, hintAt.y);
+}
+
+void TileEditor::outlineCellUnderMouse(const MouseAndKeyboard& keys, const Level& level,
+                                       Graphics& graphics) const {
+    if (studio) {
+        return;  // the studio marks the cell its own way, after the level
+    }
+    const editor::Cell cell = cellUnder(keys, level);
+    graphics.outlineCell(cell.row, cell.column);
+}
+
+void TileEditor::drawPreview(Graphics& graphics) {
+    if (studio) {
+        // A dark tray under the brush, so that a square or a slope shows against the rock; the
+        // brush shows as soon as it is chosen, not at its first step.
+        graphics.fillBox(0, 0, editor::kCellSize, editor::kCellSize,
+                         editor::pixelOf(graphics, editor::kShade));
+        brushPreview.showCurrentFrames();
+    }
+    // An empty brush paints nothing, so it shows nothing: its tile has no picture of its own
+    // and would borrow whichever one its image slot points at.
+    if (brushPreview.type != EMPTY) {
+        graphics.blit(&brushPreview);
+    }
+    graphics.outlineCell(0, 0);
+}
+
+void TileEditor::drawStudioMarks(const Level& level, Graphics& graphics) {
+    if (!studio || !editor::hasCells(level)) {
+        return;
+    }
+    const editor::Placement placement = editor::studioPlacement(view, level);
+    const int32_t columns = level.getColumns();
+    if (selection.active) {
+        editor::drawSelection(graphics, selection.span(columns), placement, columns, pointer_.ctrl);
+    }
+    if (!(paletteOpen() && editor::onPalette(pointer_.x, pointer_.y))) {
+        const editor::Cell cell = cellAt(level, pointer_.x, pointer_.y);
+        const int32_t x = editor::screenXOf(placement, level.ownColumn(cell.column), columns);
+        const int32_t y = editor::kCellSize * cell.row;
+        Tile* ghost = heldTile.type != EMPTY ? &heldTile : &brush;
+        if (ghost == &brush && (pointer_.ctrl || brush.type == EMPTY)) {
+            drawEraseMark(graphics, x, y);
+        } else {
+            // A tile fresh from its file shows nothing until its first step.
+            ghost->showCurrentFrames();
+            graphics.blitSeeThrough(ghost, x - ghost->box.x, y - ghost->box.y, kGhostAlpha);
+        }
+        graphics.outlineCellAt(x, y);
+    }
+    if (paletteOpen()) {
+        editor::drawPalette(graphics, paletteSlot, brush.type, pointer_.x, pointer_.y);
+    }
+}

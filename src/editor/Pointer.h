@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+
+#include "input/KeyName.h"
+#include "input/KeyPresses.h"
+
+class MouseAndKeyboard;
+
+// The pointer as one frame's editing takes it: the buttons held, where it stands, the
+// modifiers, and the keys pressed this frame. Every key that acts once a press goes through
+// `pressed`.
+namespace editor {
+
+struct Buttons {
+    bool left = false;
+    bool middle = false;
+    bool right = false;
+    bool any() const { return left || middle || right; }
+};
+
+class Pointer {
+public:
+    Buttons held;               // in the studio also a button whose press this frame took
+    int32_t x = 0;              // where the pointer stood for this frame's editing: in the
+    int32_t y = 0;              // studio, where a click between frames happened
+    bool leftWentDown = false;  // the left button went down since the last frame
+    bool leftDown = false;      // the left button as SDL holds it now
+    bool ctrl = false;          // Ctrl was down: the left button erases
+    bool shift = false;         // in the studio, Shift was down: the left button drags a rectangle
+
+    // Reads the frame's state; in the studio a click quicker than a frame still counts.
+    void update(const MouseAndKeyboard& keys, bool studio);
+
+    // Whether the key went down in this frame.
+    bool pressed(KEY_NAME key) const { return presses_.pressed(key); }
+
+    // The frame's editing is over: the left button as SDL holds it is the next frame's "before".
+    void frameDone() { leftWasDown_ = leftDown; }
+
+private:
+    KeyPresses presses_;
+    bool leftWasDown_ = false;
+};
+
+// Whether Ctrl is held, either of them.
+bool ctrlDown(const MouseAndKeyboard& keys);
+
+}  // namespace editor
