@@ -2,7 +2,8 @@
 // frame while a proof flies beside the game, against the longest frame without one, and the time
 // from an edit to its verdict. Each run is one edit: a square of the floor's rock turned to its
 // next rotation and back, alternately, so that every run proves a changed level that can still
-// be flown, the whole proof. The studio runs its
+// be flown, the whole proof. And F's fill of a new level, from the key to the screen. The studio
+// runs its
 // frames back to back (no pace, the frame's sleep left out), under SDL's dummy video driver; on
 // the desktop the proof flies on a thread of its own. Run from the project root.
 #include <benchmark/benchmark.h>
@@ -16,6 +17,7 @@
 
 #include "BenchSupport.h"
 #include "app/Game.h"
+#include "generator/Cave.h"
 
 namespace {
 
@@ -111,6 +113,53 @@ void BM_LongestFrameDuringAProof(benchmark::State& state, const char* level) {
     game->graphics.release();
 }
 
+// F on an empty new level: the frames from the press until the whole cave is in the level (on
+// the screen in that frame), the longest of them, and the time it took. Each run takes the fill
+// back afterwards; each fill has a seed of its own.
+void BM_FillToTheScreen(benchmark::State& state) {
+    QuietStdout quiet;
+    std::unique_ptr<Game> game = studio("bench_new_cave");
+    untilTheVerdict(*game);
+    auto tap = [&](SDLKey key, Uint8 type) {
+        SDL_Event event{};
+        event.type = type;
+        event.key.type = type;
+        event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.key.keysym.sym = key;
+        SDL_PushEvent(&event);
+    };
+    auto filled = [&] {
+        const generator::Cave cave = generator::caveOf(game->level);
+        for (int32_t c = 0; c < generator::kColumns; ++c) {
+            if (cave.columnEmpty(c)) {
+                return false;
+            }
+        }
+        return true;
+    };
+    std::vector<double> times;
+    double longest = 0;
+    for (auto _ : state) {
+        const Clock::time_point pressed = Clock::now();
+        tap(SDLK_f, SDL_KEYDOWN);
+        double runLongest = timedFrame(*game);
+        tap(SDLK_f, SDL_KEYUP);
+        while (!filled()) {
+            runLongest = std::max(runLongest, timedFrame(*game));
+        }
+        times.push_back(millisecondsSince(pressed));
+        state.SetIterationTime(runLongest / 1000);
+        longest = std::max(longest, runLongest);
+        game->editor.undo(game->level);
+        untilTheVerdict(*game);
+    }
+    std::sort(times.begin(), times.end());
+    state.counters["longest frame ms"] = longest;
+    state.counters["fill median ms"] = times[times.size() / 2];
+    state.counters["fill longest ms"] = times.back();
+    game->graphics.release();
+}
+
 // Every run times its own frames, fifteen runs a figure.
 void fifteenRunsTimedByHand(benchmark::internal::Benchmark* bench) {
     bench->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
@@ -120,6 +169,7 @@ BENCHMARK_CAPTURE(BM_LongestFrameWithoutAProof, level_0, "level_0")->Apply(fifte
 BENCHMARK_CAPTURE(BM_LongestFrameDuringAProof, level_0, "level_0")->Apply(fifteenRunsTimedByHand);
 BENCHMARK_CAPTURE(BM_LongestFrameWithoutAProof, level_1, "level_1")->Apply(fifteenRunsTimedByHand);
 BENCHMARK_CAPTURE(BM_LongestFrameDuringAProof, level_1, "level_1")->Apply(fifteenRunsTimedByHand);
+BENCHMARK(BM_FillToTheScreen)->Apply(fifteenRunsTimedByHand);
 
 }  // namespace
 

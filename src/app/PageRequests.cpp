@@ -5,6 +5,7 @@ namespace page_requests {
 namespace {
 
 bool readLevelFileAsked = false;
+int newCaveAsked = -1;
 
 }  // namespace
 
@@ -16,6 +17,16 @@ bool takeReadLevelFile() {
     const bool asked = readLevelFileAsked;
     readLevelFileAsked = false;
     return asked;
+}
+
+void askForNewCave(int grade) {
+    newCaveAsked = grade;
+}
+
+int takeNewCave() {
+    const int grade = newCaveAsked;
+    newCaveAsked = -1;
+    return grade;
 }
 
 }  // namespace page_requests

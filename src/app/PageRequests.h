@@ -10,4 +10,11 @@ void askToReadLevelFile();
 // Whether that was asked since the last call.
 bool takeReadLevelFile();
 
+// The page asks for a new cave at a grade (0 easy, 1 fair, 2 hard, 3 expert): the studio
+// fills the whole level with one and plays it.
+void askForNewCave(int grade);
+
+// The grade asked for since the last call, or -1.
+int takeNewCave();
+
 }  // namespace page_requests

@@ -1,15 +1,46 @@
 #include "app/Studio.h"
 
 #include <iostream>
+#include <map>
 #include <optional>
 #include <string>
 
 #include "app/PageRequests.h"
 #include "editor/EditorText.h"
 #include "editor/LevelView.h"
+#include "generator/Cave.h"
 #include "readers/LevelWriter.h"
+#include "readers/TileReader.h"
 #include "world/Playfield.h"
 #include "world/Wrapping.h"
+
+namespace {
+
+// The cave as a level of the game's tiles with their pictures, in its own column order: each
+// kind of tile read from its file once, so that a whole cave goes in within a frame.
+Level pictured(const generator::Cave& cave, const Level& like, Graphics& graphics) {
+    Level level(like.getRows(), like.getColumns(), like.reader);
+    const TileImages images = tileImagesFrom(graphics);
+    TileReader reader;
+    std::map<TileType, Tile> read;
+    for (int32_t row = 0; row < level.getRows() && row < generator::kRows; ++row) {
+        for (int32_t column = 0; column < level.getColumns() && column < generator::kColumns;
+             ++column) {
+            const TileType type = cave.at(row, column);
+            auto found = read.find(type);
+            if (found == read.end()) {
+                const char* name = tileTypeName(type);
+                Tile tile = reader.getTile(name);
+                images(tile, name, level);
+                found = read.emplace(type, tile).first;
+            }
+            level.insertTile(found->second, row, column);
+        }
+    }
+    return level;
+}
+
+}  // namespace
 
 Studio::Studio(bool on, const StudioParts& parts) : on(on), game_(parts) {
     if (!on) {
@@ -35,8 +66,19 @@ bool Studio::takeKeys() {
     if (page_requests::takeReadLevelFile()) {
         editor.revert(game_.level, game_.graphics);
     }
+    static constexpr pilot::Grade kGrades[] = {pilot::Grade::Easy, pilot::Grade::Fair,
+                                               pilot::Grade::Hard, pilot::Grade::Expert};
+    if (const int asked = page_requests::takeNewCave(); asked >= 0 && asked < 4) {
+        startNewCave(kGrades[asked]);
+    }
     if (presses_.pressed(KEY_W)) {
         way.shown = !way.shown;
+    }
+    if (presses_.pressed(KEY_G)) {
+        fill.stepGrade();
+    }
+    if (presses_.pressed(KEY_F)) {
+        startFill();
     }
     if (presses_.pressed(KEY_A)) {
         // During a countdown the press waits in the queue and comes in the round's first frames.
@@ -66,6 +108,7 @@ void Studio::followTheEdits() {
     if (!on) {
         return;
     }
+    takeFill();
     way.watch(game_.editor.edits, game_.physics, game_.robot, game_.level);
     way.takeNews(std::cout);
     // An edit may have changed the cave ahead of the pilot: it looks for its way again.
@@ -114,7 +157,10 @@ void Studio::queueStatus() {
     }
     const int32_t g = game_.graphics.fonts[0].dst.w;
     const editor_text::At at = editor_text::wayStatus(g);
-    game_.graphics.fonts[1].print(way.statusText().c_str(), at.x, at.y);
+    // The grade F fills at, after the verdict.
+    const std::string status = way.statusText() + "   F fills: " + pilot::gradeName(fill.grade) +
+                               (fill.filling() ? " (filling...)" : "");
+    game_.graphics.fonts[1].print(status.c_str(), at.x, at.y);
     const bool unsaved = game_.editor.unsaved(game_.level);
     if (unsaved != captionUnsaved_) {
         captionUnsaved_ = unsaved;
@@ -167,7 +213,7 @@ bool Studio::beginRound() {
 }
 
 uint32_t Studio::proofsTurn(uint32_t pauseMs, uint32_t frameSleepMs) {
-    if (!on || !way.proving()) {
+    if (!on || (!way.proving() && !fill.filling())) {
         return pauseMs;
     }
     // What the pace leaves beyond the frame's own sleep, or a slice of 2 ms when there is no
@@ -180,7 +226,12 @@ uint32_t Studio::proofsTurn(uint32_t pauseMs, uint32_t frameSleepMs) {
         return pauseMs;
     }
     const uint32_t before = game_.clock();
-    way.work(budget);
+    // The proof first: the verdict of the level as it stands; the fill in what it leaves.
+    if (way.proving()) {
+        way.work(budget);
+    } else {
+        fill.work(budget);
+    }
     const uint32_t spent = game_.clock() - before;
     return limited ? (pauseMs > spent + frameSleep ? pauseMs - spent : frameSleep) : pauseMs;
 }
@@ -217,4 +268,64 @@ void Studio::resumeRound() {
     // The round's clock stood still while the view was up.
     game_.roundStart = wrappingAdd(
         game_.roundStart, static_cast<int32_t>(game_.roundClock() / 1000 - pausedAt_ / 1000));
+}
+
+void Studio::startFill() {
+    TileEditor& editor = game_.editor;
+    // Right after a fill, F asks for another fill of the same columns.
+    refill_ = filledLast_ && editor.edits == editsAfterFill_;
+    if (!refill_) {
+        fillAuthor_ = generator::caveOf(game_.level);
+    }
+    editsAtFill_ = editor.edits;
+    playTheFill_ = false;
+    const uint64_t seed = (static_cast<uint64_t>(game_.clock()) << 20) ^ ++fillsBegun_;
+    fill.start(game_.physics, game_.robot, fillAuthor_, seed);
+    editor.say("Filling the empty columns: " + std::string(pilot::gradeName(fill.grade)) + "...",
+               false);
+}
+
+void Studio::takeFill() {
+    generator::FillOutcome outcome;
+    if (!fill.takeOutcome(outcome)) {
+        return;
+    }
+    TileEditor& editor = game_.editor;
+    if (editor.edits != editsAtFill_) {
+        return;  // the level was edited meanwhile: the fill is of a level gone
+    }
+    if (!outcome.filled) {
+        if (outcome.blockedColumn >= 0) {
+            editor.say("No fill gets past column " + std::to_string(outcome.blockedColumn), true);
+        } else {
+            editor.say("Nothing to fill: every column holds a tile", true);
+        }
+        return;
+    }
+    if (refill_) {
+        editor.undo(game_.level);  // the fill put in last makes way for the new one
+    }
+    editor.takeCells(game_.level, pictured(outcome.cave, game_.level, game_.graphics));
+    filledLast_ = true;
+    editsAfterFill_ = editor.edits;
+    editor.say("Filled: " + std::string(pilot::gradeName(fill.grade)), false);
+    if (playTheFill_) {
+        // A round of the new cave from its first column.
+        playTheFill_ = false;
+        startColumn = 0;
+        editor.view.shown = false;
+        game_.showWelcomeScreen = false;
+        game_.restartGame = true;
+    }
+}
+
+void Studio::startNewCave(pilot::Grade grade) {
+    fill.grade = grade;
+    refill_ = false;
+    fillAuthor_ = generator::Cave();  // no column of the author's: a whole cave
+    editsAtFill_ = game_.editor.edits;
+    const uint64_t seed = (static_cast<uint64_t>(game_.clock()) << 20) ^ ++fillsBegun_;
+    fill.start(game_.physics, game_.robot, fillAuthor_, seed);
+    playTheFill_ = true;
+    game_.editor.say("Making a new " + std::string(pilot::gradeName(grade)) + " cave...", false);
 }

@@ -6,3 +6,7 @@
 extern "C" EMSCRIPTEN_KEEPALIVE void zephlark_read_level_file() {
     page_requests::askToReadLevelFile();
 }
+
+extern "C" EMSCRIPTEN_KEEPALIVE void zephlark_new_cave(int grade) {
+    page_requests::askForNewCave(grade);
+}

@@ -171,29 +171,37 @@ void TileEditor::revert(Level& level, Graphics& graphics) {
         return;
     }
     const Level fromFile = editor::LevelDocument::fileLevel(level, levelName, graphics);
-    // Whatever stroke is open ends here: the revert is a step of its own.
-    if (history.closeStep()) {
-        edits += 1;
-    }
-    const editor::CellWork tools = work(level);
-    for (int32_t row = 0; row < level.getRows(); ++row) {
-        for (int32_t own = 0; own < level.getColumns(); ++own) {
-            const Tile& wanted = editor::tileAt(fromFile, editor::Cell{row, own});
-            const editor::Cell cell{row, level.gridColumn(own)};
-            if (editor::tileAt(level, cell).type != wanted.type) {
-                Tile tile = wanted;
-                editor::placeInCell(tile, cell);
-                editor::putTile(tools, cell, tile);
-            }
-        }
-    }
+    const bool changed = takeCells(level, fromFile);
     document_.readAgain(fromFile, edits);
-    if (history.closeStep()) {
-        edits += 1;
+    if (changed) {
         say(printable("Reverted to " + levelFileToRead(levelName)), false);
     } else {
         say("Nothing to revert: the level is as its file", false);
     }
+}
+
+bool TileEditor::takeCells(Level& level, const Level& wanted) {
+    // Whatever stroke is open ends here: this is a step of its own.
+    if (history.closeStep()) {
+        edits += 1;
+    }
+    const editor::CellWork tools = work(level);
+    for (int32_t row = 0; row < level.getRows() && row < wanted.getRows(); ++row) {
+        for (int32_t own = 0; own < level.getColumns() && own < wanted.getColumns(); ++own) {
+            const Tile& tile = editor::tileAt(wanted, editor::Cell{row, own});
+            const editor::Cell cell{row, level.gridColumn(own)};
+            if (editor::tileAt(level, cell).type != tile.type) {
+                Tile placed = tile;
+                editor::placeInCell(placed, cell);
+                editor::putTile(tools, cell, placed);
+            }
+        }
+    }
+    if (history.closeStep()) {
+        edits += 1;
+        return true;
+    }
+    return false;
 }
 
 void TileEditor::undo(Level& level) {

@@ -519,6 +519,20 @@ describe('the level studio page', () => {
       way(file, notes, 'Way: passable'));
   });
 
+  // New cave: the studio fills the whole level with a cave at the grade chosen, proved and graded
+  // in the frames' pauses, and a round of it begins.
+  it('makes a new cave at the grade chosen and plays it', async () => {
+    const way = (file, notes, verdict) => text(file, notes, 65, 27, verdict, NEGATIVE);
+    await page.select('#new-cave-grade', '2');
+    await page.click('#new-cave');
+    assert.match(await page.$eval('#file-note', (element) => element.textContent), /new hard cave/);
+    const asked = Date.now();
+    // A round of it plays (the robot, with no one at the controls, soon crashes).
+    await waitForShot(page, shots, 'studio-new-cave', 30, (file, notes) =>
+      way(file, notes, 'Way: passable, hard') && text(file, notes, 768 - 4 - 9 * 7, 0, 'PLAYING', NEGATIVE));
+    console.log(`# the new cave was playing ${((Date.now() - asked) / 1000).toFixed(1)} s after the click`);
+  });
+
   it('wrote no error or warning to the browser console (Chromium\'s readback hint aside)', () => {
     assert.deepEqual(problems, []);
   });
