@@ -169,6 +169,15 @@ protected:
         frame();
     }
 
+    // Tab into the edit view, Home to the level's column 0, then Right to the column.
+    void editViewAt(int column) {
+        tap(SDLK_TAB);
+        tap(SDLK_HOME);
+        for (int i = 0; i < column; ++i) {
+            tap(SDLK_RIGHT);
+        }
+    }
+
     void brushTo(TileType type) {
         stepBrushTo(*game, type, [this] { tap(SDLK_PERIOD); });
     }
@@ -347,11 +356,7 @@ TEST_F(StudioTest, AClickInTheViewPaintsTheCellItShowsAndCtrlSSavesIt) {
     ASSERT_FALSE(fs::exists(levelFile("fresh")));
     EXPECT_EQ(caption(), "Zephlark! - fresh");
     frame();
-    tap(SDLK_TAB);
-    tap(SDLK_HOME);
-    for (int i = 0; i < 5; ++i) {
-        tap(SDLK_RIGHT);
-    }
+    editViewAt(5);
     brushTo(SQUARE_0);
     pointAt(4, 3);
     quickClick();
@@ -371,11 +376,7 @@ TEST_F(StudioTest, AClickInTheViewPaintsTheCellItShowsAndCtrlSSavesIt) {
 TEST_F(StudioTest, EditsStayAcrossRoundsAndEnterInTheViewTestsFromItsFirstColumn) {
     open();
     startRound();
-    tap(SDLK_TAB);
-    tap(SDLK_HOME);
-    for (int i = 0; i < 7; ++i) {
-        tap(SDLK_RIGHT);
-    }
+    editViewAt(7);
     brushTo(SQUARE_0);
     pointAt(3, 1);
     click();
@@ -416,8 +417,7 @@ TEST_F(StudioTest, EditsStayAcrossRoundsAndEnterInTheViewTestsFromItsFirstColumn
 TEST_F(StudioTest, ARectangleFillsExactlyItsCellsAsOneStepAndWithCtrlErasesThem) {
     open();
     startRound();
-    tap(SDLK_TAB);
-    tap(SDLK_HOME);
+    editViewAt(0);
     brushTo(WALL_0);
     pointAt(2, 9);
     hold(SDLK_LSHIFT);
@@ -609,8 +609,7 @@ TEST_F(StudioTest, ThePaletteShowsInTheViewAndAClickTakesATileAsTheBrush) {
 TEST_F(StudioTest, TheBrushFollowsThePointerSeeThroughOverTheCellItWouldLandIn) {
     open();
     startRound();
-    tap(SDLK_TAB);
-    tap(SDLK_HOME);
+    editViewAt(0);
     brushTo(SQUARE_0);
     pointAt(3, 5);
     frame();
@@ -668,8 +667,7 @@ TEST_F(StudioTest, TheWayIsProvedAtTheStartAndAgainAfterEveryEditStroke) {
     EXPECT_NE(out.find("\nWay: passable, easy\n"), std::string::npos) << out;
     EXPECT_EQ(game->studio.way.statusText(), "Way: passable, easy");
 
-    tap(SDLK_TAB);
-    tap(SDLK_HOME);
+    editViewAt(0);
     brushTo(SQUARE_0);
     out = paintColumn(8, 1, 6);
     EXPECT_EQ(game->editor.edits, 1u);
@@ -697,8 +695,7 @@ TEST_F(StudioTest, TheWayIsProvedAtTheStartAndAgainAfterEveryEditStroke) {
 // column that stops every flight outlined in red.
 TEST_F(StudioTest, WDrawsTheWayAndOutlinesTheBlockedColumnInRed) {
     open();
-    tap(SDLK_TAB);
-    tap(SDLK_HOME);
+    editViewAt(0);
     brushTo(SQUARE_0);
     paintColumn(8, 1, 6);
     untilTheVerdict();
@@ -795,8 +792,7 @@ TEST_F(StudioTest, WColoursAGradedWayByTheFlightsStillAlive) {
     const editor::Way& way = game->studio.way.way();
     ASSERT_FALSE(way.grade.empty());
     ASSERT_EQ(way.alivePerMille.size(), static_cast<size_t>(kColumns));
-    tap(SDLK_TAB);
-    tap(SDLK_HOME);
+    editViewAt(0);
     tap(SDLK_w);
     pointAt(7, 11);
     frame();
@@ -813,8 +809,7 @@ TEST_F(StudioTest, WColoursAGradedWayByTheFlightsStillAlive) {
 TEST_F(StudioTest, FFillsTheEmptyColumnsAroundTheAuthorsAndCtrlZTakesTheFillBack) {
     open("new_cave");
     untilTheVerdict();
-    tap(SDLK_TAB);
-    tap(SDLK_HOME);
+    editViewAt(0);
     brushTo(SQUARE_0);
     paintColumn(5, 0, 2);
     const Names author = ownOrder();
@@ -895,8 +890,7 @@ TEST_F(StudioTest, GStepsTheGradeTheFillIsMadeAt) {
 TEST_F(StudioTest, FRefusesWhenNoFillGetsPastTheAuthorsRock) {
     open("new_cave");
     untilTheVerdict();
-    tap(SDLK_TAB);
-    tap(SDLK_HOME);
+    editViewAt(0);
     brushTo(SQUARE_0);
     for (int i = 0; i < 10; ++i) {
         tap(SDLK_RIGHT);  // columns 10 to 21 in the view
