@@ -94,6 +94,17 @@ struct LevelProof::Work {
     std::vector<std::unique_ptr<WayMap>> maps;
     size_t nextStart = 0;
     std::unique_ptr<PersonGrading> grading;
+    // The way from the plain start as far as it is traced: the pilot's flight and every state
+    // a flight can be in.
+    struct Trace {
+        int32_t frame = 0;
+        int32_t y = 0;
+        int32_t dy = 0;
+        bool held = false;
+        std::vector<uint64_t> reach;
+        std::vector<uint64_t> next;
+        std::vector<uint64_t> heights;
+    } trace;
     // The failing start's flights, looked for until the last one crashes.
     size_t failedMap = 0;
     std::vector<uint64_t> reach;
@@ -165,55 +176,60 @@ void LevelProof::checkStarts() {
 }
 
 // The way from the plain start: what the pilot flies, and every state a flight from the start
-// can be in with a way on, frame by frame.
-void LevelProof::traceTheWay() {
+// can be in with a way on, frame by frame; up to `frames` frames at a time.
+void LevelProof::traceTheWay(int32_t frames) {
     Work& w = *work_;
     WayMap& map = *w.maps.front();
     map.beginIn(w.probe->rules().phaseOf(starts_.front().climbAccumulator));
     const WaySteps& steps = map.steps();
     const FlierRules& rules = map.rules();
-    const int32_t frames = kProofLoops * kFramesPerLoop;
+    const int32_t total = kProofLoops * kFramesPerLoop;
     Flightplan& plan = result_.flight;
-    plan = Flightplan{};
-    plan.passable = true;
-    plan.framesFlown = frames;
-    plan.frames.resize(static_cast<size_t>(frames));
-    plan.climbing.resize(static_cast<size_t>(frames));
-    std::vector<uint64_t> reach(static_cast<size_t>(steps.layerWords()), 0);
-    std::vector<uint64_t> next(reach.size(), 0);
-    std::vector<uint64_t> heights(static_cast<size_t>(steps.heightWords()), 0);
-    int32_t y = robot_.box.y;
-    int32_t dy = 0;
-    bool held = false;
-    bits::set(steps.row(reach.data(), 0), y - rules.lowestY());
-    plan.mostFlights = 1;
-    for (int32_t f = 0; f < frames; ++f) {
-        held = pilotsChoice(map, f, y, dy, held);
-        plan.climbing[static_cast<size_t>(f)] = held;
-        const FlierRules::After after = rules.afterMove(y + dy, dy, map.phaseOf(f), held);
-        y = after.y;
-        dy = after.dy;
+    Work::Trace& trace = w.trace;
+    if (trace.frame == 0) {
+        plan = Flightplan{};
+        plan.passable = true;
+        plan.framesFlown = total;
+        plan.frames.resize(static_cast<size_t>(total));
+        plan.climbing.resize(static_cast<size_t>(total));
+        trace.reach.assign(static_cast<size_t>(steps.layerWords()), 0);
+        trace.next.assign(trace.reach.size(), 0);
+        trace.heights.assign(static_cast<size_t>(steps.heightWords()), 0);
+        trace.y = robot_.box.y;
+        trace.dy = 0;
+        trace.held = false;
+        bits::set(steps.row(trace.reach.data(), 0), trace.y - rules.lowestY());
+        plan.mostFlights = 1;
+    }
+    const int32_t end = std::min(total, trace.frame + std::max(frames, 1));
+    for (int32_t f = trace.frame; f < end; ++f) {
+        trace.held = pilotsChoice(map, f, trace.y, trace.dy, trace.held);
+        plan.climbing[static_cast<size_t>(f)] = trace.held;
+        const FlierRules::After after =
+            rules.afterMove(trace.y + trace.dy, trace.dy, map.phaseOf(f), trace.held);
+        trace.y = after.y;
+        trace.dy = after.dy;
 
-        steps.statesReachedFrom(next.data(), reach.data(), map.timeline().clearMoves(f),
-                                map.phaseOf(f));
-        reach.swap(next);
+        steps.statesReachedFrom(trace.next.data(), trace.reach.data(),
+                                map.timeline().clearMoves(f), map.phaseOf(f));
+        trace.reach.swap(trace.next);
         FrameView& view = plan.frames[static_cast<size_t>(f)];
         view.column = map.timeline().column(f);
         view.levelX = f * -flight::kScrollPerFrame;
         const uint64_t* ways = map.layer(f + 1);
-        std::fill(heights.begin(), heights.end(), uint64_t{0});
+        std::fill(trace.heights.begin(), trace.heights.end(), uint64_t{0});
         for (int32_t speed = -rules.fastest(); speed <= rules.fastest(); ++speed) {
-            const uint64_t* row = steps.row(reach.data(), speed);
+            const uint64_t* row = steps.row(trace.reach.data(), speed);
             const uint64_t* wayRow = steps.row(ways, speed);
             view.alive += static_cast<size_t>(bits::countOf(row, rules.heights()));
             for (int32_t i = 0; i < steps.heightWords(); ++i) {
                 const uint64_t through = row[i] & wayRow[i];
                 view.through += static_cast<size_t>(__builtin_popcountll(through));
-                heights[static_cast<size_t>(i)] |= through;
+                trace.heights[static_cast<size_t>(i)] |= through;
             }
         }
         for (int32_t i = 0; i < rules.heights(); ++i) {
-            if (bits::test(heights.data(), i)) {
+            if (bits::test(trace.heights.data(), i)) {
                 view.throughY.push_back(rules.lowestY() + i);
             }
         }
@@ -228,8 +244,12 @@ void LevelProof::traceTheWay() {
             }
         }
     }
-    plan.endY = y;
-    plan.endDy = dy;
+    trace.frame = end;
+    if (end < total) {
+        return;
+    }
+    plan.endY = trace.y;
+    plan.endDy = trace.dy;
     w.grading = std::make_unique<PersonGrading>(map, robot_.box.y);
     w.stage = ProofStage::Grade;
 }
@@ -310,13 +330,19 @@ bool LevelProof::advance(int32_t frames) {
                     frames = 0;
                     break;
                 }
+                // The frames before the stretch, for the start's phase: a few at a time.
+                if (!w.maps[m]->beginIn(
+                        w.probe->rules().phaseOf(starts_[w.nextStart].climbAccumulator), frames)) {
+                    frames = 0;
+                    break;
+                }
                 checkStarts();
-                frames -= std::max(1, w.timelines[m]->transient() / 8);
+                frames -= 1;
                 break;
             }
             case ProofStage::Way:
-                traceTheWay();
-                frames -= kProofLoops * kFramesPerLoop / 8;
+                traceTheWay(frames);
+                frames = 0;
                 break;
             case ProofStage::Grade:
                 if (w.grading->advance(std::max(1, frames / 8))) {

@@ -74,7 +74,7 @@ public:
 private:
     struct Work;
     void checkStarts();
-    void traceTheWay();
+    void traceTheWay(int32_t frames);
     void findTheCrash(int32_t frames);
 
     Physics physics_;

@@ -232,24 +232,36 @@ int32_t WayMap::phaseOf(int64_t frame) const {
 }
 
 void WayMap::beginIn(int32_t phase) {
+    while (!beginIn(phase, timeline_.transient() + 1)) {
+    }
+}
+
+bool WayMap::beginIn(int32_t phase, int32_t frames) {
     firstPhase_ = phase;
-    if (transients_.size() != static_cast<size_t>(rules().phases())) {
-        transients_.assign(static_cast<size_t>(rules().phases()), {});
+    const size_t phases = static_cast<size_t>(rules().phases());
+    if (transients_.size() != phases) {
+        transients_.assign(phases, {});
+        transientFrom_.assign(phases, -1);
     }
     std::vector<uint64_t>& transient = transients_[static_cast<size_t>(phase)];
-    const int32_t frames = timeline_.transient();
+    int32_t& from = transientFrom_[static_cast<size_t>(phase)];
+    const int32_t count = timeline_.transient();
     const size_t words = static_cast<size_t>(steps().layerWords());
-    if (transient.size() == static_cast<size_t>(frames) * words) {
-        return;  // worked out before
+    if (from < 0) {
+        transient.assign(static_cast<size_t>(count) * words, 0);
+        from = count;
     }
-    transient.assign(static_cast<size_t>(frames) * words, 0);
-    for (int32_t t = frames - 1; t >= 0; --t) {
-        const uint64_t* after = t + 1 < frames
+    // Backwards from the stretch that repeats, a frame's states from the next frame's.
+    for (int32_t n = 0; n < frames && from > 0; ++n) {
+        const int32_t t = from - 1;
+        const uint64_t* after = t + 1 < count
                                     ? transient.data() + static_cast<size_t>(t + 1) * words
-                                    : cycle_->layer(0, phaseOf(frames));
+                                    : cycle_->layer(0, phaseOf(count));
         steps().statesLeadingInto(transient.data() + static_cast<size_t>(t) * words, after,
                                   timeline_.clearMoves(t), phaseOf(t));
+        from = t;
     }
+    return from == 0;
 }
 
 const uint64_t* WayMap::layer(int64_t frame) const {
@@ -263,7 +275,8 @@ const uint64_t* WayMap::layer(int64_t frame) const {
             static_cast<size_t>(firstPhase_) < transients_.size()
                 ? &transients_[static_cast<size_t>(firstPhase_)]
                 : nullptr;
-        if (transient == nullptr || transient->size() < static_cast<size_t>(frame + 1) * words) {
+        if (transient == nullptr || transient->size() < static_cast<size_t>(frame + 1) * words ||
+            transientFrom_[static_cast<size_t>(firstPhase_)] != 0) {
             return none_.data();  // not worked out: beginIn comes first
         }
         return transient->data() + static_cast<size_t>(frame) * words;

@@ -103,6 +103,8 @@ public:
     // For a flight whose frame 0 is in the climb rule's `phase`: works out the frames before
     // the repeat (once done), or takes them as worked out for that phase before.
     void beginIn(int32_t phase);
+    // The same, up to `frames` frames at a time: true once they are all there.
+    bool beginIn(int32_t phase, int32_t frames);
     int32_t firstPhase() const { return firstPhase_; }
     int32_t phaseOf(int64_t frame) const;
 
@@ -123,6 +125,7 @@ private:
     std::shared_ptr<WayCycle> cycle_;
     // Per phase a flight can begin in: each frame before the stretch, worked out when first asked.
     std::vector<std::vector<uint64_t>> transients_;
+    std::vector<int32_t> transientFrom_;  // per phase, the earliest frame worked out so far
     std::vector<uint64_t> none_;       // a layer without states
     int32_t firstPhase_ = 0;
 };
