@@ -30,6 +30,11 @@ class MouseAndKeyboard;
 // round plays or the edit view shows the level standing still, and places tiles in line with
 // the round's scrolling; a click quicker than a frame still counts; Shift with the left button
 // drags a rectangle; P shows the palette in the edit view; Ctrl+R reverts to the file.
+//
+// Its jobs have rooms of their own: the pointer, its buttons and key presses (Pointer.h), the
+// cell tools (CellTools.h), the level's file (LevelDocument.h), the window's messages
+// (Messages.h); Overlay.cpp draws its text and marks. The editor keeps a frame's editing, act(),
+// and the replay of its history, undo() and redo().
 class TileEditor {
 public:
     static constexpr uint32_t kCycleSleepMs = 100;  // before every step of the brush
