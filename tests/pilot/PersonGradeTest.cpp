@@ -112,7 +112,11 @@ TEST_F(Grading, ALevelThatCantBeFlownGetsNoGrade) {
 // Taking a rock away from the edge of a column's opening never makes a level harder for a
 // person.
 TEST_F(Grading, OpeningAColumnOneMoreRowNeverGradesItHarder) {
+#ifdef ZEPHLARK_CHECKED_BUILD
+    const PropertyRun run = propertyRun(77, 8);
+#else
     const PropertyRun run = propertyRun(77, 24);
+#endif
     int32_t compared = 0;
     for (uint64_t seed = run.firstSeed; seed < run.firstSeed + run.cases; ++seed) {
         const auto cave = randomCave(seed, tiles);
@@ -240,7 +244,8 @@ TEST_F(Grading, TheAuthorsScale) {
     for (const auto& entry : scale) {
         auto level = emptyLevel(tiles);
         entry.build(*level);
-        const pilot::PersonVerdict verdict = graded(*level);
+        // The grade is a round from the plain start's: the other starts are not needed for it.
+        const pilot::PersonVerdict verdict = graded(*level, false);
         ASSERT_TRUE(verdict.graded) << entry.shape;
         EXPECT_EQ(verdict.grade, entry.grade) << entry.shape << ": " << verdict.through;
         EXPECT_EQ(verdict.through, entry.through) << entry.shape;

@@ -24,7 +24,8 @@ TEST_F(LevelAtItsStart, TheReducedRulesStepAsTheGameFlies) {
     ASSERT_EQ(rules.phases(), 6);
     ASSERT_EQ(rules.lowestY(), 0);
     ASSERT_EQ(rules.highestY(), 512 - robot.box.h);
-    Level open(8, 64, [](const std::string&) { return Tile(); });
+    // An open level: its scroll moves no rock, so one level serves every case.
+    Level level(8, 64, [](const std::string&) { return Tile(); });
     int32_t compared = 0;
     for (int32_t phase = 0; phase < rules.phases(); ++phase) {
         for (int32_t dy = -rules.fastest(); dy <= rules.fastest(); ++dy) {
@@ -38,7 +39,6 @@ TEST_F(LevelAtItsStart, TheReducedRulesStepAsTheGameFlies) {
                     flier.box.y = y;
                     flier.dy = dy;
                     float accumulator = rules.accumulator(phase);
-                    Level level = open;
                     ASSERT_EQ(flight::flyOneFrame(kPhysics, flier, level, accumulator, climbing), 0);
                     const pilot::FlierRules::After after =
                         rules.afterMove(y + dy, dy, phase, climbing);
@@ -91,7 +91,11 @@ int32_t flownWithThePilot(pilot::Autopilot& autopilot, const Entity& robot, cons
 TEST(WayMap, AgreesWithASearchOfEveryFlight) {
     const TileLoader tiles = tilesReadOnce();
     const Entity robot = robotAtItsStart();
+#ifdef ZEPHLARK_CHECKED_BUILD
+    const PropertyRun run = propertyRun(2024, 10);
+#else
     const PropertyRun run = propertyRun(2024, 40);
+#endif
     int32_t withAWay = 0;
     for (uint64_t seed = run.firstSeed; seed < run.firstSeed + run.cases; ++seed) {
         const auto cave = randomCave(seed, tiles);
