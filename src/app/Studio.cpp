@@ -7,6 +7,7 @@
 #include "app/PageRequests.h"
 #include "editor/EditorText.h"
 #include "editor/LevelView.h"
+#include "generator/Cave.h"
 #include "readers/LevelWriter.h"
 #include "world/Playfield.h"
 #include "world/Wrapping.h"
@@ -38,6 +39,12 @@ bool Studio::takeKeys() {
     if (presses_.pressed(KEY_W)) {
         way.shown = !way.shown;
     }
+    if (presses_.pressed(KEY_G)) {
+        fill.stepGrade();
+    }
+    if (presses_.pressed(KEY_F)) {
+        startFill();
+    }
     if (presses_.pressed(KEY_A)) {
         // During a countdown the press waits in the queue and comes in the round's first frames.
         if (game_.hasCollided != 0 || game_.restartGame) {
@@ -66,6 +73,7 @@ void Studio::followTheEdits() {
     if (!on) {
         return;
     }
+    takeFill();
     way.watch(game_.editor.edits, game_.physics, game_.robot, game_.level);
     way.takeNews(std::cout);
     // An edit may have changed the cave ahead of the pilot: it looks for its way again.
@@ -114,7 +122,10 @@ void Studio::queueStatus() {
     }
     const int32_t g = game_.graphics.fonts[0].dst.w;
     const editor_text::At at = editor_text::wayStatus(g);
-    game_.graphics.fonts[1].print(way.statusText().c_str(), at.x, at.y);
+    // The grade F fills at, after the verdict.
+    const std::string status = way.statusText() + "   F fills: " + pilot::gradeName(fill.grade) +
+                               (fill.filling() ? " (filling...)" : "");
+    game_.graphics.fonts[1].print(status.c_str(), at.x, at.y);
     const bool unsaved = game_.editor.unsaved(game_.level);
     if (unsaved != captionUnsaved_) {
         captionUnsaved_ = unsaved;
@@ -167,7 +178,7 @@ bool Studio::beginRound() {
 }
 
 uint32_t Studio::proofsTurn(uint32_t pauseMs, uint32_t frameSleepMs) {
-    if (!on || !way.proving()) {
+    if (!on || (!way.proving() && !fill.filling())) {
         return pauseMs;
     }
     // What the pace leaves beyond the frame's own sleep, or a slice of 2 ms when there is no
@@ -180,7 +191,12 @@ uint32_t Studio::proofsTurn(uint32_t pauseMs, uint32_t frameSleepMs) {
         return pauseMs;
     }
     const uint32_t before = game_.clock();
-    way.work(budget);
+    // The proof first: the verdict of the level as it stands; the fill in what it leaves.
+    if (way.proving()) {
+        way.work(budget);
+    } else {
+        fill.work(budget);
+    }
     const uint32_t spent = game_.clock() - before;
     return limited ? (pauseMs > spent + frameSleep ? pauseMs - spent : frameSleep) : pauseMs;
 }
@@ -217,4 +233,47 @@ void Studio::resumeRound() {
     // The round's clock stood still while the view was up.
     game_.roundStart = wrappingAdd(game_.roundStart,
                                    static_cast<int32_t>(SDL_GetTicks() / 1000 - pausedAt_ / 1000));
+}
+
+void Studio::startFill() {
+    TileEditor& editor = game_.editor;
+    // Right after a fill, F asks for another fill of the same columns.
+    refill_ = filledLast_ && editor.edits == editsAfterFill_;
+    if (!refill_) {
+        fillAuthor_ = generator::caveOf(game_.level);
+    }
+    editsAtFill_ = editor.edits;
+    const uint64_t seed = (static_cast<uint64_t>(game_.clock()) << 20) ^ ++fillsBegun_;
+    fill.start(game_.physics, game_.robot, fillAuthor_, seed);
+    editor.say("Filling the empty columns: " + std::string(pilot::gradeName(fill.grade)) + "...",
+               false);
+}
+
+void Studio::takeFill() {
+    generator::FillOutcome outcome;
+    if (!fill.takeOutcome(outcome)) {
+        return;
+    }
+    TileEditor& editor = game_.editor;
+    if (editor.edits != editsAtFill_) {
+        return;  // the level was edited meanwhile: the fill is of a level gone
+    }
+    if (!outcome.filled) {
+        if (outcome.blockedColumn >= 0) {
+            editor.say("No fill gets past column " + std::to_string(outcome.blockedColumn), true);
+        } else {
+            editor.say("Nothing to fill: every column holds a tile", true);
+        }
+        return;
+    }
+    if (refill_) {
+        editor.undo(game_.level);  // the fill put in last makes way for the new one
+    }
+    Level wanted(game_.level.getRows(), game_.level.getColumns(), game_.level.reader);
+    game_.levelReader.fillLevel(generator::caveText(outcome.cave), wanted,
+                                tileImagesFrom(game_.graphics));
+    editor.takeCells(game_.level, wanted);
+    filledLast_ = true;
+    editsAfterFill_ = editor.edits;
+    editor.say("Filled: " + std::string(pilot::gradeName(fill.grade)), false);
 }

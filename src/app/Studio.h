@@ -6,6 +6,7 @@
 
 #include "app/FramePacer.h"
 #include "app/QuitGuard.h"
+#include "editor/LiveFill.h"
 #include "editor/LiveWay.h"
 #include "editor/TileEditor.h"
 #include "input/KeyPresses.h"
@@ -60,6 +61,8 @@ public:
     // flies the round when A hands it the controls.
     editor::LiveWay way;
     pilot::Autopilot autopilot;
+    // F's fill of the level's empty columns, at the grade G steps.
+    editor::LiveFill fill;
     int32_t startColumn = 0;  // the studio's rounds begin with this column of the level
 
     // Switched on, opens the game's level in the studio: the editor in its studio ways, the
@@ -67,12 +70,13 @@ public:
     Studio(bool on, const StudioParts& parts);
 
     // After the frame's scan: a quit refused while edits are unsaved, Tab, Enter in the edit
-    // view, W, A and the page's requests. Returns false when the round must not move in this
+    // view, W, A, F, G and the page's requests. Returns false when the round must not move in this
     // frame.
     bool takeKeys();
 
     // The live proof after this frame's editing: a new proof after an edit, the verdict when it
-    // comes, and where the pilot flies, a new way after an edit.
+    // comes, and where the pilot flies, a new way after an edit; a fill that has come, put into
+    // the level as one step.
     void followTheEdits();
 
     // The input of the round's frame: the player's, or the pilot's while it has the controls.
@@ -109,6 +113,10 @@ private:
     bool quitAllowed();
     void showEditView();
     void resumeRound();
+    // F: a fill of the level's empty columns begins; pressed again right after a fill, another
+    // variant of the same fill.
+    void startFill();
+    void takeFill();
 
     StudioParts game_;
     KeyPresses presses_;
@@ -117,4 +125,12 @@ private:
     bool captionUnsaved_ = false;     // what the caption shows
     bool pilotForNextRound_ = false;  // A pressed after a crash: the pilot flies the next round
     uint64_t editsFlown_ = 0;         // the editor's count of edits the pilot's way knows of
+    // The fill: the level's cells it works around, the count of edits when it began, whether it
+    // replaces the fill put in last, and the count of edits right after that fill.
+    generator::Cave fillAuthor_;
+    uint64_t editsAtFill_ = 0;
+    bool refill_ = false;
+    bool filledLast_ = false;
+    uint64_t editsAfterFill_ = 0;
+    uint64_t fillsBegun_ = 0;
 };

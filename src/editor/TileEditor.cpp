@@ -310,29 +310,37 @@ void TileEditor::revert(Level& level, Graphics& graphics) {
     Level fromFile(level.getRows(), level.getColumns(), level.reader);
     LevelReader reader;
     reader.populateLevel(levelName, fromFile, tileImagesFrom(graphics));
-    // Whatever stroke is open ends here: the revert is a step of its own.
-    if (history.closeStep()) {
-        edits += 1;
-    }
-    for (int32_t row = 0; row < level.getRows(); ++row) {
-        for (int32_t own = 0; own < level.getColumns(); ++own) {
-            const Tile& wanted = tileAt(fromFile, editor::Cell{row, own});
-            const editor::Cell cell{row, level.gridColumn(own)};
-            if (tileAt(level, cell).type != wanted.type) {
-                Tile tile = wanted;
-                placeInCell(tile, cell);
-                putTile(level, cell, tile);
-            }
-        }
-    }
+    const bool changed = takeCells(level, fromFile);
     fileText_ = levelFileText(fromFile);
     unsavedCheckedAt_ = edits - 1;  // worked out again at the next question
-    if (history.closeStep()) {
-        edits += 1;
+    if (changed) {
         say(printable("Reverted to " + levelFileToRead(levelName)), false);
     } else {
         say("Nothing to revert: the level is as its file", false);
     }
+}
+
+bool TileEditor::takeCells(Level& level, const Level& wanted) {
+    // Whatever stroke is open ends here: this is a step of its own.
+    if (history.closeStep()) {
+        edits += 1;
+    }
+    for (int32_t row = 0; row < level.getRows() && row < wanted.getRows(); ++row) {
+        for (int32_t own = 0; own < level.getColumns() && own < wanted.getColumns(); ++own) {
+            const Tile& tile = tileAt(wanted, editor::Cell{row, own});
+            const editor::Cell cell{row, level.gridColumn(own)};
+            if (tileAt(level, cell).type != tile.type) {
+                Tile placed = tile;
+                placeInCell(placed, cell);
+                putTile(level, cell, placed);
+            }
+        }
+    }
+    if (history.closeStep()) {
+        edits += 1;
+        return true;
+    }
+    return false;
 }
 
 void TileEditor::undo(Level& level) {

@@ -92,6 +92,10 @@ public:
     // that Ctrl+Z takes back.
     void revert(Level& level, Graphics& graphics);
 
+    // Puts every cell of `wanted` (its own column 0 first, nothing scrolled) into the level where
+    // its tile differs, as one step that Ctrl+Z takes back. True when a cell changed.
+    bool takeCells(Level& level, const Level& wanted);
+
     // Puts back the cells of the last step, or of the step undone last; while a tile is held,
     // or when there is no such step, only says so in the window.
     void undo(Level& level);

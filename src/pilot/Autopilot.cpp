@@ -32,13 +32,13 @@ struct Autopilot::Map {
 
 uint64_t levelMark(const Level& level) {
     uint64_t mark = 0;
-    for (int32_t r = 0; r < level.rows; ++r) {
-        for (int32_t c = 0; c < level.columns; ++c) {
+    for (int32_t c = 0; c < level.columns; ++c) {
+        const uint64_t own = static_cast<uint64_t>(level.ownColumn(c));
+        for (int32_t r = 0; r < level.rows; ++r) {
             const Tile& tile = level.grid[static_cast<size_t>(r)][static_cast<size_t>(c)];
             uint64_t h = (static_cast<uint64_t>(tile.type) << 40) ^
                          (static_cast<uint64_t>(static_cast<uint32_t>(tile.size)) << 20) ^
-                         (static_cast<uint64_t>(r) << 10) ^
-                         static_cast<uint64_t>(level.ownColumn(c));
+                         (static_cast<uint64_t>(r) << 10) ^ own;
             h *= 0x9E3779B97F4A7C15u;
             mark += h ^ (h >> 29);
         }

@@ -808,6 +808,115 @@ TEST_F(StudioTest, WColoursAGradedWayByTheFlightsStillAlive) {
     EXPECT_GT(start.g, start.r) << "green where every flight is still alive";
 }
 
+// F on a new level with a stalactite painted at column 5: the author's column stays as it is,
+// every other column is filled with cave, and the level is passable at the studio's grade; one
+// Ctrl+Z leaves the author's column alone again. F again right after gives another fill of the
+// same columns, which one Ctrl+Z also takes back.
+TEST_F(StudioTest, FFillsTheEmptyColumnsAroundTheAuthorsAndCtrlZTakesTheFillBack) {
+    open("new_cave");
+    untilTheVerdict();
+    tap(SDLK_TAB);
+    tap(SDLK_HOME);
+    brushTo(SQUARE_0);
+    paintColumn(5, 0, 2);
+    const Names author = ownOrder();
+    tap(SDLK_f);
+    game->studio.fill.finish();
+    std::string out = frame();
+    out += untilTheVerdict();
+    EXPECT_NE(out.find("\nWay: passable, fair\n"), std::string::npos) << out;
+    const Names filled = ownOrder();
+    for (int c = 0; c < kColumns; ++c) {
+        bool anyRock = false;
+        for (int r = 0; r < kRows; ++r) {
+            if (c == 5) {
+                EXPECT_EQ(filled[r][c], author[r][c]) << "row " << r;
+            }
+            anyRock = anyRock || filled[r][c] != "empty";
+        }
+        EXPECT_TRUE(anyRock) << "column " << c << " left empty";
+    }
+
+    tap(SDLK_f);
+    game->studio.fill.finish();
+    frame();
+    untilTheVerdict();
+    const Names again = ownOrder();
+    EXPECT_NE(again, filled) << "the same fill twice";
+    for (int r = 0; r < kRows; ++r) {
+        EXPECT_EQ(again[r][5], author[r][5]);
+    }
+
+    withCtrl(SDLK_z);
+    EXPECT_EQ(ownOrder(), author);
+}
+
+// G steps the grade F fills at, shown after the verdict; a fill at that grade is proved at it.
+TEST_F(StudioTest, GStepsTheGradeTheFillIsMadeAt) {
+    open("new_cave");
+    untilTheVerdict();
+    EXPECT_EQ(game->studio.fill.grade, pilot::Grade::Fair);
+    const struct {
+        pilot::Grade grade;
+        const char* name;
+    } steps[] = {{pilot::Grade::Hard, "hard"},
+                 {pilot::Grade::Expert, "expert"},
+                 {pilot::Grade::Easy, "easy"}};
+    tap(SDLK_TAB);
+    const int32_t g = 9;
+    for (const auto& step : steps) {
+        tap(SDLK_g);
+        EXPECT_EQ(game->studio.fill.grade, step.grade);
+        const Shot shot = shotOf(game->graphics.screen);
+        const std::string status = game->studio.way.statusText() + "   F fills: " + step.name;
+        const editor_text::At at = editor_text::wayStatus(g);
+        EXPECT_TRUE(showsText(shot, Picture("fonts/kestrine_9_negative"), status, at.x, at.y,
+                              [](int x, int) { return x == 64; }))
+            << status;
+    }
+    tap(SDLK_f);
+    game->studio.fill.finish();
+    frame();
+    untilTheVerdict();
+    EXPECT_EQ(game->studio.way.statusText().rfind("Way: passable, easy", 0), 0u)
+        << game->studio.way.statusText();
+    int filledColumns = 0;
+    const Names filled = ownOrder();
+    for (int c = 0; c < kColumns; ++c) {
+        for (int r = 0; r < kRows; ++r) {
+            if (filled[r][c] != "empty") {
+                ++filledColumns;
+                break;
+            }
+        }
+    }
+    EXPECT_EQ(filledColumns, kColumns);
+}
+
+// With column 20 closed by the author, F changes nothing and says where no fill gets past.
+TEST_F(StudioTest, FRefusesWhenNoFillGetsPastTheAuthorsRock) {
+    open("new_cave");
+    untilTheVerdict();
+    tap(SDLK_TAB);
+    tap(SDLK_HOME);
+    brushTo(SQUARE_0);
+    for (int i = 0; i < 10; ++i) {
+        tap(SDLK_RIGHT);  // columns 10 to 21 in the view
+    }
+    ASSERT_EQ(game->editor.view.column, 10);
+    paintColumn(10, 0, 7);
+    const Names author = ownOrder();
+    ASSERT_EQ(author[3][20], "square_0");
+    const uint64_t edits = game->editor.edits;
+    std::string out = tap(SDLK_f);
+    game->studio.fill.finish();
+    out += frame();
+    EXPECT_NE(out.find("\nNo fill gets past column 20\n"), std::string::npos) << out;
+    EXPECT_EQ(game->editor.shownMessage(), "No fill gets past column 20");
+    EXPECT_EQ(ownOrder(), author);
+    EXPECT_EQ(game->editor.edits, edits);
+}
+
 // Edited while a round plays, part-way through its scrolling, the level is proved as a round
 // begins: the verdict names the level's own column.
 TEST_F(StudioTest, AnEditDuringARoundIsProvedFromARoundsStart) {
