@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "flight/Flight.h"
 #include "generator/CaveDesign.h"
 
 namespace generator {
@@ -44,7 +45,7 @@ uint64_t designSeed(uint64_t seed, int32_t round, int32_t attempt) {
 CaveFill::CaveFill(const Physics& physics, const Entity& robot, const Cave& author, uint64_t seed,
                    pilot::Grade grade)
     : physics_(physics),
-      robot_(pilot::robotShape(robot)),
+      robot_(flight::robotAtStart(pilot::robotShape(robot))),
       author_(author),
       seed_(seed),
       grade_(grade) {

@@ -42,9 +42,9 @@ constexpr int32_t kMostDesigns = 40;
 // start of its proof (bench/generator_bench.cpp times the longest slice).
 class CaveFill {
 public:
-    // Fills the empty columns of `author` for a robot of `robot`'s shape flying by `physics`;
-    // the same author, seed and grade give the same cave on every machine. Building it makes
-    // the first design and starts its proof.
+    // Fills the empty columns of `author` for a robot of `robot`'s shape flying by `physics`
+    // from a round's start, wherever `robot` is now; the same author, seed and grade give the
+    // same cave on every machine. Building it makes the first design and starts its proof.
     CaveFill(const Physics& physics, const Entity& robot, const Cave& author, uint64_t seed,
              pilot::Grade grade);
     ~CaveFill();

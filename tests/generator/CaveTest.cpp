@@ -1,6 +1,9 @@
 // The join rule on a cave, its file's text, and the cave as a level of plain tiles.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+
 #include "generator/Cave.h"
 #include "world/Wrapping.h"
 
@@ -51,6 +54,26 @@ TEST(Cave, TheJoinRuleFindsAStepBetweenNeighboursAndAcrossTheSeam) {
     EXPECT_EQ(generator::firstMisjoin(joined).column, -1);
     EXPECT_EQ(generator::leftRock(joined, 30), 0x3u | 0xc000u);
     EXPECT_EQ(generator::rightRock(joined, 30), 0x3u | 0xcu | 0xc000u);
+}
+
+// The shipped caves, built by the same rules, join at every seam.
+TEST(Cave, TheShippedLevelsJoinAtEverySeam) {
+    for (const char* file : {"data/levels/level_0.lvl", "data/levels/level_1.lvl"}) {
+        std::ifstream in(file);
+        ASSERT_TRUE(in) << file;
+        Cave cave;
+        for (int32_t r = 0; r < generator::kRows; ++r) {
+            for (int32_t c = 0; c < generator::kColumns; ++c) {
+                std::string word;
+                in >> word;
+                TileType type = EMPTY;
+                ASSERT_TRUE(tileTypeFromName(word, type)) << file << ": " << word;
+                cave.set(r, c, type);
+            }
+        }
+        const generator::Misjoin misjoin = generator::firstMisjoin(cave);
+        EXPECT_EQ(misjoin.column, -1) << file << ", row " << misjoin.row;
+    }
 }
 
 TEST(Cave, ItsTextIsALevelFileAndItsLevelHoldsItsTilesInItsOwnColumns) {

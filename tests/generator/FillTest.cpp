@@ -119,14 +119,18 @@ TEST(Fill, ASqueezeTooTightForTheGradeIsNamedAtTheAuthorsColumn) {
     EXPECT_LE(fill.designsProved, 4) << "the roomiest fill is tried at once";
 }
 
-TEST(Fill, AFillAdvancedInSlicesIsTheFillMadeAtOnce) {
+TEST(Fill, AFillAdvancedInSlicesFromARoundInProgressIsTheFillMadeAtOnce) {
     Cave author;
     author.set(7, 40, SQUARE_0);
     author.set(6, 40, CURVE_CONVEX_0);
     const Entity robot = gameRobot();
     const generator::FillOutcome whole =
         generator::fillCave(kPhysics, robot, author, 5, pilot::Grade::Fair);
-    generator::CaveFill sliced(kPhysics, robot, author, 5, pilot::Grade::Fair);
+    // The robot wherever a round has left it: the fill flies from a round's start all the same.
+    Entity midRound = robot;
+    midRound.setY(400);
+    midRound.setX(300);
+    generator::CaveFill sliced(kPhysics, midRound, author, 5, pilot::Grade::Fair);
     int32_t slices = 0;
     while (!sliced.advance(16)) {
         ++slices;
