@@ -39,6 +39,11 @@ Level filledLevel(LevelReader& reader, Graphics& graphics, const std::string& na
     return level;
 }
 
+// The welcome picture: the edit keys' own with --edit, else the game's.
+const char* welcomePictureName(bool editing) {
+    return editing ? "welcomeStudio" : "welcomeScreen";
+}
+
 // The welcome picture covers the whole screen.
 Sprite welcomePicture() {
     return Sprite(0, 0, Game::kScreenWidth, Game::kScreenHeight, 0, 0, Game::kScreenWidth,
@@ -47,7 +52,7 @@ Sprite welcomePicture() {
 
 }  // namespace
 
-Game::Game(std::string name, bool withStudio)
+Game::Game(std::string name, bool editing)
     : levelName(std::move(name)),
       console(std::make_unique<nsClearConsole::ClearConsole>()),
       input(),
@@ -57,17 +62,16 @@ Game::Game(std::string name, bool withStudio)
       entityReader(),
       robot(loadRobot(entityReader, graphics)),
       paperSprite(registeredSprite(graphics, Sprite(), "paper")),
-      welcomeSprite(registeredSprite(graphics, welcomePicture(),
-                                     withStudio ? "welcomeStudio" : "welcomeScreen")),
-      palettePicture(withStudio ? registeredSprite(graphics, Sprite(), editor::kPalettePicture)
-                                : Sprite()),
+      welcomeSprite(registeredSprite(graphics, welcomePicture(), welcomePictureName(editing))),
+      palettePicture(editing ? registeredSprite(graphics, Sprite(), editor::kPalettePicture)
+                             : Sprite()),
       levelReader(),
       level(filledLevel(levelReader, graphics, levelName)),
       editor(levelName),
-      studio(withStudio,
-             StudioParts{levelName, input.keyboard, graphics, physics, robot, palettePicture,
-                         levelReader, level, editor, hasCollided, restartGame, showWelcomeScreen,
-                         roundStart, climbAccumulator, pacer, clock, roundClock}) {}
+      studio(editing, {levelName, input.keyboard, graphics, physics, robot, palettePicture,
+                       levelReader, level, editor, hasCollided, restartGame, showWelcomeScreen,
+                       roundStart, climbAccumulator, pacer, clock, roundClock}),
+      mode(editing ? static_cast<FrameMode&>(studio) : asFirstMet_) {}
 
 // The graphics context starts with debug drawing on; the game starts with it and the outlines
 // off, before the scene is read.
@@ -84,25 +88,25 @@ bool Game::runFrame() {
     frameCounter = wrappingAdd(frameCounter, 1);
     consoleCounter();
     scanInput();
-    const bool roundMoves = studio.takeKeys();
+    const bool roundMoves = mode.takeKeys();
     outlineToggle();
     editor.act(input.keyboard, level, graphics, pauseThenGoOn_);
-    studio.followTheEdits();
+    mode.followTheEdits();
     if (roundMoves) {
         roundStep();
     }
     debugToggle();
-    if (studio.quitsAtOnce(immediateQuitRequested())) {
+    if (mode.quitsAtOnce(immediateQuitRequested())) {
         return false;
     }
     consoleStatus();
     editor.queueText(input.keyboard, level, graphics, seconds);
-    studio.queueStatus();
+    mode.queueStatus();
     crashText();
     draw();
     const Uint32 rest =
         pacer.limited() ? pacer.pauseAfterFrame(clock(), kFrameSleepMs) : kFrameSleepMs;
-    sleep(studio.proofsTurn(rest, kFrameSleepMs));
+    sleep(mode.proofsTurn(rest, kFrameSleepMs));
     loopCounter = wrappingAdd(loopCounter, 1);
     return true;
 }
@@ -156,7 +160,7 @@ void Game::roundStep() {
         // Both terms are whole seconds, so the count steps when the timer passes a second.
         seconds = static_cast<int32_t>(roundClock() / 1000) - roundStart;
         const bool player = input.keyboard.pressed(KEY_SPACE) || joystickButton(kStartButton);
-        const bool climbing = studio.climbing(player);
+        const bool climbing = mode.climbing(player);
         hasCollided += flight::flyOneFrame(physics, robot, level, climbAccumulator, climbing);
     } else if (startPressed()) {
         restartGame = true;
@@ -207,7 +211,7 @@ void Game::draw() {
 
 void Game::restartSequence() {
     flight::putAtStart(robot);
-    if (!studio.beginRound()) {
+    if (!mode.beginRound()) {
         // Reads the level file again, which drops every edit not saved and puts each tile back
         // where it starts; the edits of the last round can no longer be undone.
         levelReader.populateLevel(levelName, level, tileImagesFrom(graphics));
@@ -257,12 +261,12 @@ void Game::drawWelcomeFrame() {
 
 void Game::drawGameFrame() {
     graphics.flush(0, 0, kScreenWidth, kScreenHeight, graphics.spriteSurfaces[0]);
-    if (!studio.drawView()) {
+    if (!mode.drawView()) {
         editor.outlineCellUnderMouse(input.keyboard, level, graphics);
         graphics.blitLevel(&level);
         graphics.blit(&robot);
     }
-    studio.drawMarks();
+    mode.drawMarks();
     graphics.blitText();
     editor.drawPreview(graphics);
     graphics.flip();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/Console.h"
+#include "app/FrameMode.h"
 #include "app/FramePacer.h"
 #include "app/Studio.h"
 #include "editor/TileEditor.h"
@@ -79,14 +80,21 @@ public:
     int32_t seconds = 0;            // whole seconds of the round so far
     int32_t roundStart = 0;         // the timer's whole seconds when the round began
     bool restartGame = true;        // a new round begins at the end of the next game frame
+
+private:
+    FrameMode asFirstMet_;  // the mode that adds nothing to the frame
+
+public:
     // The level studio (--edit): Tab's edit view, edits kept across rounds, the live proof,
     // the pilot, the unsaved mark in the caption and a quit that asks first while edits are
     // unsaved. Built last: it opens the level the game has read.
     Studio studio;
+    // What the frame calls at its points: the studio with --edit, else nothing of its own.
+    FrameMode& mode;
 
     // Plays data/levels/<levelName>.lvl; every round reads it again. As the studio, it reads
     // the file once and every round plays the level as edited.
-    explicit Game(std::string levelName = "level_0", bool studio = false);
+    explicit Game(std::string levelName = "level_0", bool editing = false);
 
     // The frame loop runs while this is false; it is tested before every frame.
     bool quitRequested() const { return input.keyboard.quit; }

@@ -54,9 +54,6 @@ Studio::Studio(bool on, const StudioParts& parts) : on(on), game_(parts) {
 }
 
 bool Studio::takeKeys() {
-    if (!on) {
-        return true;
-    }
     TileEditor& editor = game_.editor;
     presses_.update(game_.keys);
     // Escape and the window's close button.
@@ -105,9 +102,6 @@ bool Studio::takeKeys() {
 }
 
 void Studio::followTheEdits() {
-    if (!on) {
-        return;
-    }
     takeFill();
     way.watch(game_.editor.edits, game_.physics, game_.robot, game_.level);
     way.takeNews(std::cout);
@@ -144,7 +138,7 @@ bool Studio::quitsAtOnce(bool requested) {
         immediateQuitHeld_ = false;
         return false;
     }
-    if (!on || (!immediateQuitHeld_ && quitAllowed())) {
+    if (!immediateQuitHeld_ && quitAllowed()) {
         return true;
     }
     immediateQuitHeld_ = true;
@@ -152,9 +146,6 @@ bool Studio::quitsAtOnce(bool requested) {
 }
 
 void Studio::queueStatus() {
-    if (!on) {
-        return;
-    }
     const int32_t g = game_.graphics.fonts[0].dst.w;
     const editor_text::At at = editor_text::wayStatus(g);
     // The grade F fills at, after the verdict.
@@ -185,17 +176,11 @@ bool Studio::drawView() {
 }
 
 void Studio::drawMarks() {
-    if (!on) {
-        return;
-    }
     way.draw(game_.graphics, editor::studioPlacement(game_.editor.view, game_.level), game_.level);
     game_.editor.drawStudioMarks(game_.level, game_.graphics);
 }
 
 bool Studio::beginRound() {
-    if (!on) {
-        return false;
-    }
     Level& level = game_.level;
     const int32_t first = editor::movedColumn(startColumn, 0, level.getColumns());
     game_.levelReader.fillLevel(levelFileText(level, first), level, tileImagesFrom(game_.graphics));
@@ -213,7 +198,7 @@ bool Studio::beginRound() {
 }
 
 uint32_t Studio::proofsTurn(uint32_t pauseMs, uint32_t frameSleepMs) {
-    if (!on || (!way.proving() && !fill.filling())) {
+    if (!way.proving() && !fill.filling()) {
         return pauseMs;
     }
     // What the pace leaves beyond the frame's own sleep, or a slice of 2 ms when there is no

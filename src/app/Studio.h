@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "app/FrameMode.h"
 #include "app/FramePacer.h"
 #include "app/QuitGuard.h"
 #include "editor/LiveFill.h"
@@ -47,9 +48,9 @@ struct StudioParts {
 // The level studio (--edit) within the game's frame: Tab's edit view and the round's clock
 // standing still behind it, Enter's rounds from a start column played from the level as edited,
 // the live proof and its way (W), the pilot at the controls (A), the unsaved mark in the
-// caption and a quit that asks first while edits are unsaved. The game calls it at a few points
-// of its frame; switched off, each point leaves the game's own frame as it is.
-class Studio {
+// caption and a quit that asks first while edits are unsaved. The game calls it at the points of
+// its frame (FrameMode) when it is on; switched off, it stays closed and the game calls none.
+class Studio final : public FrameMode {
 public:
     // Where the studio's proof has no thread of its own and no pace leaves it time, it flies
     // for this long after each frame.
@@ -73,38 +74,38 @@ public:
     // After the frame's scan: a quit refused while edits are unsaved, Tab, Enter in the edit
     // view, W, A, F, G and the page's requests. Returns false when the round must not move in this
     // frame.
-    bool takeKeys();
+    bool takeKeys() override;
 
     // The live proof after this frame's editing: a new proof after an edit, the verdict when it
     // comes, and where the pilot flies, a new way after an edit; a fill that has come, put into
     // the level as one step.
-    void followTheEdits();
+    void followTheEdits() override;
 
     // The input of the round's frame: the player's, or the pilot's while it has the controls.
-    bool climbing(bool player);
+    bool climbing(bool player) override;
 
     // Whether the frame ends the game at once for a quit asked at once (`requested`: Alt with
     // F4, joystick button 6). In the studio one press asks once, however long the keys are
     // held, and is refused while edits are unsaved.
-    bool quitsAtOnce(bool requested);
+    bool quitsAtOnce(bool requested) override;
 
     // After the editor's text: the verdict in the status corner; the caption's unsaved mark.
-    void queueStatus();
+    void queueStatus() override;
 
     // Draws the edit view in place of the round while it is shown: the cave on whole tiles from
     // the view's column and the robot where it waits in it. Returns false when it is not shown.
-    bool drawView();
+    bool drawView() override;
     // Over the level: the way, while W shows it, then the editor's studio marks.
-    void drawMarks();
+    void drawMarks() override;
 
     // A new round: the level as edited, put back at its start for a round from startColumn, the
     // pilot at the controls if A asked for it. Returns false, doing nothing, when the studio is
     // off.
-    bool beginRound();
+    bool beginRound() override;
 
     // The proof's share of the frame's pause where it has no thread of its own: what is left of
     // `pauseMs` for the sleep, of which the frame's own sleep is `frameSleepMs`.
-    uint32_t proofsTurn(uint32_t pauseMs, uint32_t frameSleepMs);
+    uint32_t proofsTurn(uint32_t pauseMs, uint32_t frameSleepMs) override;
 
     // The window's caption: the game's name, the level's, and " *" while it is unsaved.
     static std::string caption(const std::string& levelName, bool unsaved);

@@ -22,10 +22,9 @@ editor::Cell TileEditor::cellUnder(const MouseAndKeyboard& keys, const Level& le
 }
 
 editor::Cell TileEditor::cellAt(const Level& level, int32_t x, int32_t y) const {
-    if (studio) {
-        return editor::cellAt(editor::studioPlacement(view, level), level, x, y);
-    }
-    return editor::cellUnderMouse(x, y, level.getRows(), level.getColumns());
+    // The cell drawn there: with the edit view's ways the cells stand where the view draws them.
+    return studio ? editor::cellAt(editor::studioPlacement(view, level), level, x, y)
+                  : editor::cellUnderMouse(x, y, level.getRows(), level.getColumns());
 }
 
 editor::CellWork TileEditor::work(Level& level) {
