@@ -346,6 +346,9 @@ private:
         if (failed->crashRow >= 0 && failed->crashColumn >= 0) {
             report_.crashed = true;
             report_.crashCell = Cell{failed->crashRow, failed->crashColumn};
+            for (const flight::Cell& cell : failed->crashCells) {
+                report_.crashCells.push_back(Cell{cell.row, cell.column});
+            }
             const size_t cell =
                 static_cast<size_t>(failed->crashRow * setup_.columns + failed->crashColumn);
             if (cell < cells_.size()) {

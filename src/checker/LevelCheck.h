@@ -66,6 +66,8 @@ struct Report {
     pilot::PersonVerdict person;
     bool crashed = false;  // the level is impassable and the pilot knows where
     Cell crashCell;
+    // Every cell whose rock stopped one of the last flights, crashCell first.
+    std::vector<Cell> crashCells;
     // What the map draws: the level as the game reads it, the robot at its start, and the
     // pictures the game would give the tiles (by the tiles' picture slots).
     std::shared_ptr<Level> level;

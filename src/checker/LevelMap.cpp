@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "checker/LevelCheck.h"
+#include "pilot/WayCover.h"
 #include "png/PngWriter.h"
 #include "render/PictureFile.h"
 #include "world/Tile.h"
@@ -98,32 +99,6 @@ void drawBlocks(Image& map, Entity entity, const Image& picture) {
     }
 }
 
-// The pixels the robot's box covers in some flight that goes on to the end, round the level
-// and back as the flights go round it.
-std::vector<std::uint8_t> wayThrough(const Report& report, int32_t width, int32_t height) {
-    std::vector<std::uint8_t> covered(static_cast<size_t>(width) * height, 0);
-    const Rect& box = report.robot.box;
-    for (const pilot::FrameView& view : report.flight.frames) {
-        const int32_t left = box.x + view.levelX;
-        // The robots of one frame stand one above another: their boxes make a few runs of y.
-        size_t i = 0;
-        while (i < view.throughY.size()) {
-            const int32_t top = view.throughY[i];
-            int32_t bottom = top + box.h;
-            for (++i; i < view.throughY.size() && view.throughY[i] <= bottom; ++i) {
-                bottom = std::max(bottom, view.throughY[i] + box.h);
-            }
-            for (int32_t y = std::max(top, 0); y < std::min(bottom, height); ++y) {
-                for (int32_t dx = 0; dx < box.w; ++dx) {
-                    const int32_t x = wrapIndex(int64_t{left} + dx, width);
-                    covered[static_cast<size_t>(y) * width + x] = 1;
-                }
-            }
-        }
-    }
-    return covered;
-}
-
 // The way's glow over the covered pixels; over a graded level's way, in the colour of how many
 // simulated flights are still alive in the pixel's column.
 void drawWay(Image& map, const std::vector<std::uint8_t>& covered, const Report& report) {
@@ -163,16 +138,9 @@ void markTightest(Image& map, const std::vector<std::uint8_t>& covered, const Re
     if (!report.person.graded || column < 0 || side <= 0) {
         return;
     }
-    int32_t top = map.height;
-    int32_t bottom = -1;
-    for (int32_t y = 0; y < map.height; ++y) {
-        for (int32_t x = column * side; x < std::min((column + 1) * side, map.width); ++x) {
-            if (covered[static_cast<size_t>(y) * map.width + x] != 0) {
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-        }
-    }
+    const pilot::Rows rows = pilot::wayRowsIn(covered, map.width, map.height, column * side, side);
+    int32_t top = rows.top;
+    int32_t bottom = rows.bottom;
     if (bottom < top) {
         top = 0;
         bottom = map.height - 1;
@@ -223,18 +191,18 @@ Image drawMap(const Report& report) {
     }
 
     if (report.flown) {
-        const std::vector<std::uint8_t> covered = wayThrough(report, map.width, map.height);
+        const std::vector<std::uint8_t> covered =
+            pilot::wayCover(report.flight, report.robot.box, map.width, map.height);
         drawWay(map, covered, report);
         markTightest(map, covered, report);
-        const pilot::Flightplan& plan = report.flight;
-        if (report.passable && plan.narrowestFrame >= 0) {
+        if (report.passable) {
             // A post across the way where it is narrowest, over its whole height there.
-            const pilot::FrameView& view = plan.frames[static_cast<size_t>(plan.narrowestFrame)];
-            if (!view.throughY.empty()) {
-                const int32_t x = wrapIndex(
-                    int64_t{report.robot.box.x} + report.robot.box.w / 2 + view.levelX, map.width);
-                const int32_t top = view.throughY.front() - 6;
-                const int32_t bottom = view.throughY.back() + report.robot.box.h + 6;
+            const pilot::Post post =
+                pilot::narrowestPost(report.flight, report.robot.box, map.width);
+            if (post.shown) {
+                const int32_t x = post.x;
+                const int32_t top = post.top;
+                const int32_t bottom = post.bottom;
                 fillRect(map, x - 1, top, 3, bottom - top, kNarrowest, 100);
                 fillRect(map, x - 6, top, 13, 3, kNarrowest, 100);
                 fillRect(map, x - 6, bottom - 3, 13, 3, kNarrowest, 100);
@@ -253,12 +221,14 @@ Image drawMap(const Report& report) {
         frameRect(map, cell.column * side, cell.row * side, side, side, 3, kProblem);
     }
     if (report.crashed) {
-        const int32_t x = report.crashCell.column * side;
-        const int32_t y = report.crashCell.row * side;
-        frameRect(map, x, y, side, side, 4, kCrash);
-        for (int32_t i = 4; i < side - 4; ++i) {
-            fillRect(map, x + i - 1, y + i - 1, 3, 3, kCrash, 100);
-            fillRect(map, x + side - i - 2, y + i - 1, 3, 3, kCrash, 100);
+        for (const Cell& cell : report.crashCells) {
+            const int32_t x = cell.column * side;
+            const int32_t y = cell.row * side;
+            frameRect(map, x, y, side, side, 4, kCrash);
+            for (int32_t i = 4; i < side - 4; ++i) {
+                fillRect(map, x + i - 1, y + i - 1, 3, 3, kCrash, 100);
+                fillRect(map, x + side - i - 2, y + i - 1, 3, 3, kCrash, 100);
+            }
         }
     }
 

@@ -222,6 +222,18 @@ bool PassageSearch::State::flyFrame() {
         plan.crashFrame = frame + 1;
         plan.crashRow = most.first;
         plan.crashColumn = most.second;
+        std::vector<std::pair<std::pair<int32_t, int32_t>, int32_t>> byCount(stops.begin(),
+                                                                             stops.end());
+        std::stable_sort(byCount.begin(), byCount.end(), [&most](const auto& a, const auto& b) {
+            if ((a.first == most) != (b.first == most)) {
+                return a.first == most;
+            }
+            return a.second > b.second;
+        });
+        for (const auto& [where, count] : byCount) {
+            (void)count;
+            plan.crashCells.push_back(flight::Cell{where.first, where.second});
+        }
         return false;
     }
     if (level.scroll(flight::kScrollPerFrame, 0) == 180) {

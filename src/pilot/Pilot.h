@@ -69,6 +69,9 @@ struct Flightplan {
     int32_t crashFrame = 0;
     int32_t crashRow = -1;
     int32_t crashColumn = -1;
+    // Every cell whose rock stopped one of the last flights (the level file's rows and columns):
+    // the one that stopped most of them first, then the others by how many they stopped.
+    std::vector<flight::Cell> crashCells;
 };
 
 // How much a flight tells: whether it gets through and where it stops, or also the way it
