@@ -8,6 +8,7 @@
 #include "app/PageRequests.h"
 #include "editor/EditorText.h"
 #include "editor/LevelView.h"
+#include "editor/MapStrip.h"
 #include "generator/Cave.h"
 #include "readers/LevelWriter.h"
 #include "readers/TileReader.h"
@@ -152,6 +153,11 @@ void Studio::queueStatus() {
     const std::string status = way.statusText() + "   F fills: " + pilot::gradeName(fill.grade) +
                                (fill.filling() ? " (filling...)" : "");
     game_.graphics.fonts[1].print(status.c_str(), at.x, at.y);
+    const std::string reason = way.reasonText();
+    if (!reason.empty()) {
+        const editor_text::At reasonAt = editor_text::wayReason(g);
+        game_.graphics.fonts[1].print(reason.c_str(), reasonAt.x, reasonAt.y);
+    }
     const bool unsaved = game_.editor.unsaved(game_.level);
     if (unsaved != captionUnsaved_) {
         captionUnsaved_ = unsaved;
@@ -176,8 +182,18 @@ bool Studio::drawView() {
 }
 
 void Studio::drawMarks() {
-    way.draw(game_.graphics, editor::studioPlacement(game_.editor.view, game_.level), game_.level);
+    const editor::Placement placement = editor::studioPlacement(game_.editor.view, game_.level);
+    way.draw(game_.graphics, placement, game_.level);
+    // The cells that stop a blocked level's last flights: in the edit view, and wherever W
+    // shows the way.
+    if (game_.editor.view.shown || way.shown) {
+        way.drawCrashCells(game_.graphics, placement, game_.level);
+    }
     game_.editor.drawStudioMarks(game_.level, game_.graphics);
+    if (game_.editor.mapOpen()) {
+        editor::drawMap(game_.graphics, game_.level, way.way(), way.known(),
+                        game_.editor.view.column);
+    }
 }
 
 bool Studio::beginRound() {

@@ -118,4 +118,36 @@ void fillRectangle(const CellWork& work, const CellSpan& span, bool erase, Tile&
     }
 }
 
+CellBlock copyBlock(const Level& level, const CellSpan& span) {
+    CellBlock block;
+    block.rows = span.bottom - span.top + 1;
+    block.columns = span.width;
+    for (int32_t row = span.top; row <= span.bottom; ++row) {
+        for (int32_t i = 0; i < span.width; ++i) {
+            block.tiles.push_back(tileAt(level, Cell{row, level.gridColumn(span.left + i)}));
+        }
+    }
+    return block;
+}
+
+void emptySpan(const CellWork& work, const CellSpan& span) {
+    const Tile empty = work.tiles.getTile("empty");
+    for (int32_t row = span.top; row <= span.bottom; ++row) {
+        for (int32_t i = 0; i < span.width; ++i) {
+            putTile(work, Cell{row, work.level.gridColumn(span.left + i)}, empty);
+        }
+    }
+}
+
+void pasteBlock(const CellWork& work, const CellBlock& block, int32_t row, int32_t ownColumn) {
+    for (int32_t r = 0; r < block.rows && row + r < work.level.getRows(); ++r) {
+        for (int32_t c = 0; c < block.columns && c < work.level.getColumns(); ++c) {
+            const Cell target{row + r, work.level.gridColumn(ownColumn + c)};
+            Tile tile = block.at(r, c);
+            placeInCell(tile, target);
+            putTile(work, target, tile);
+        }
+    }
+}
+
 }  // namespace editor

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "editor/EditHistory.h"
 #include "editor/EditorRules.h"
@@ -60,5 +61,29 @@ void pickUp(const CellWork& work, Cell cell, Graphics& graphics, Tile& held);
 
 // The rectangle let go: its cells filled with the brush, or emptied (`erase`).
 void fillRectangle(const CellWork& work, const CellSpan& span, bool erase, Tile& brush);
+
+// A block of cells taken from the level (Ctrl+C, Ctrl+X): `rows` by `columns` tiles, row by row,
+// each as its cell held it, empty cells included.
+struct CellBlock {
+    int32_t rows = 0;
+    int32_t columns = 0;
+    std::vector<Tile> tiles;
+
+    bool empty() const { return tiles.empty(); }
+    const Tile& at(int32_t row, int32_t column) const {
+        return tiles[static_cast<size_t>(row * columns + column)];
+    }
+};
+
+// The span's cells as they stand.
+CellBlock copyBlock(const Level& level, const CellSpan& span);
+
+// Every cell of the span emptied (the cut's second half).
+void emptySpan(const CellWork& work, const CellSpan& span);
+
+// The block put into the level with its top-left cell at `row` and the own column `ownColumn`,
+// every cell of it, empty ones too; its columns run on round the level, and rows below the
+// level's last are left out.
+void pasteBlock(const CellWork& work, const CellBlock& block, int32_t row, int32_t ownColumn);
 
 }  // namespace editor

@@ -46,8 +46,12 @@ constexpr At unsavedMark(int32_t nameLength, int32_t g) {
 constexpr At wayStatus(int32_t g) {
     return {65, 3 * g};
 }
-constexpr At studioMessage(int32_t g) {
+// Below it, why a blocked level is blocked; the messages one line lower still.
+constexpr At wayReason(int32_t g) {
     return {65, 4 * g};
+}
+constexpr At studioMessage(int32_t g) {
+    return {65, 5 * g};
 }
 // The studio's two lines at the top right, where it stands and what Tab and Enter do there:
 // `length` glyphs ending four pixels short of the window's right edge.

@@ -13,14 +13,15 @@ namespace {
 // A proof and what it flies; once over, the way it found, worked out beside the game too.
 struct ProofWork {
     std::unique_ptr<pilot::LevelProof> proof;
-    Entity robot;  // without its pictures
+    Entity robot;      // without its pictures
+    EmptyCells cells;  // the level's empty cells, for the verdict's words
     Way answer;
 
     bool advance(int32_t frames) {
         if (!proof->advance(frames)) {
             return false;
         }
-        answer = wayOf(proof->result(), robot);
+        answer = wayOf(proof->result(), robot, cells);
         proof.reset();
         return true;
     }
@@ -42,6 +43,7 @@ void LiveProof::prove(const Physics& physics, const Entity& robot, const Level& 
     auto work = std::make_shared<ProofWork>();
     work->proof = std::make_unique<pilot::LevelProof>(physics, start, level);
     work->robot = pilot::robotShape(start);
+    work->cells = EmptyCells::of(level);
     state_->latest = work;
     state_->background.start([work](int32_t frames) { return work->advance(frames); });
 }

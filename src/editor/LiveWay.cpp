@@ -50,6 +50,42 @@ std::string LiveWay::statusText() const {
     return editor::statusText(way_) + (proving() ? " (proving...)" : "");
 }
 
+std::string LiveWay::reasonText() const {
+    return known_ && !way_.passable && !way_.reason.empty() ? "Why: " + way_.reason : "";
+}
+
+void LiveWay::drawCrashCells(Graphics& graphics, const Placement& placement,
+                             const Level& level) const {
+    const int32_t columns = level.getColumns();
+    if (!known_ || way_.passable || columns <= 0) {
+        return;
+    }
+    // Each cell the last flights crash into, framed and crossed as the checker's map marks it,
+    // on a dark edge.
+    const Uint32 crash = pixelOf(graphics, kCrash);
+    const Uint32 dark = pixelOf(graphics, kBlockedEdge);
+    for (const flight::Cell& cell : way_.crashCells) {
+        const int32_t x = screenXOf(placement, cell.column, columns);
+        const int32_t y = cell.row * kCellSize;
+        for (const bool shadow : {true, false}) {
+            const int32_t grow = shadow ? 1 : 0;
+            const Uint32 colour = shadow ? dark : crash;
+            graphics.fillBox(x - grow, y - grow, kCellSize + 2 * grow, 4 + 2 * grow, colour);
+            graphics.fillBox(x - grow, y + kCellSize - 4 - grow, kCellSize + 2 * grow, 4 + 2 * grow,
+                             colour);
+            graphics.fillBox(x - grow, y - grow, 4 + 2 * grow, kCellSize + 2 * grow, colour);
+            graphics.fillBox(x + kCellSize - 4 - grow, y - grow, 4 + 2 * grow, kCellSize + 2 * grow,
+                             colour);
+            for (int32_t i = 6; i < kCellSize - 6; ++i) {
+                graphics.fillBox(x + i - 1 - grow, y + i - 1 - grow, 3 + 2 * grow, 3 + 2 * grow,
+                                 colour);
+                graphics.fillBox(x + kCellSize - i - 2 - grow, y + i - 1 - grow, 3 + 2 * grow,
+                                 3 + 2 * grow, colour);
+            }
+        }
+    }
+}
+
 void LiveWay::draw(Graphics& graphics, const Placement& placement, const Level& level) const {
     if (!shown || !known_) {
         return;
@@ -60,19 +96,6 @@ void LiveWay::draw(Graphics& graphics, const Placement& placement, const Level& 
         return;
     }
     const int32_t height = level.getRows() * kCellSize;
-
-    // The column that stops every flight, outlined in red over its whole height.
-    if (!way_.passable && way_.blockedColumn >= 0) {
-        const int32_t x = screenXOf(placement, way_.blockedColumn, columns);
-        const Uint32 red = pixelOf(graphics, kBlocked);
-        const Uint32 dark = pixelOf(graphics, kBlockedEdge);
-        graphics.fillBox(x - 1, 0, 6, height, dark);
-        graphics.fillBox(x + kCellSize - 5, 0, 6, height, dark);
-        graphics.fillBox(x, 0, 4, height, red);
-        graphics.fillBox(x + kCellSize - 4, 0, 4, height, red);
-        graphics.fillBox(x, 0, kCellSize, 4, red);
-        graphics.fillBox(x, height - 4, kCellSize, 4, red);
-    }
 
     // The path: a bright line on a dark edge, so that it shows over rock and paper alike. Frame
     // f of the flight meets the level scrolled 8 f pixels on from its own column 0. A graded

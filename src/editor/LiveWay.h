@@ -45,9 +45,15 @@ public:
     bool finish(std::ostream& out);
 
     // The way over the cave, as `placement` shows the level: the robot's path through one round
-    // of the level as a line, a post at the narrowest column of a passable level, and the column
-    // that stops every flight outlined in red.
+    // of the level as a line, brackets at the tightest column and a post at the narrowest
+    // column of a passable level.
     void draw(Graphics& graphics, const Placement& placement, const Level& level) const;
+
+    // A blocked level's cells that the last flights crash into, each framed and crossed.
+    void drawCrashCells(Graphics& graphics, const Placement& placement, const Level& level) const;
+
+    // The second line of the status corner: why the level is blocked, empty when it is not.
+    std::string reasonText() const;
 
 private:
     LiveProof proof_;

@@ -1,10 +1,13 @@
 // The editor's overlay: the text it queues each frame (the brush, the seconds, the name under the
 // pointer, the studio's corner and its place in the level, the latest message), the brush's
 // preview in the top-left cell, and the studio's marks over the level.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "editor/EditorText.h"
+#include "editor/MapStrip.h"
 #include "editor/Palette.h"
 #include "editor/StudioColours.h"
 #include "editor/TileEditor.h"
@@ -70,6 +73,9 @@ void TileEditor::queueStudioText(const Level& level, Graphics& graphics) const {
         if (const editor::Swatch* swatch = editor::swatchAt(pointer_.x, pointer_.y)) {
             font.print(tileTypeName(swatch->type), label.x, label.y);
         }
+    } else if (onOpenMap(level, pointer_.x, pointer_.y)) {
+        const int32_t column = editor::mapColumnAt(level.getRows(), level.getColumns(), pointer_.x);
+        font.print(("column " + std::to_string(column)).c_str(), label.x, label.y);
     } else if (editor::hasCells(level)) {
         font.print(editor::tileAt(level, cellAt(level, pointer_.x, pointer_.y)).getPath(), label.x,
                    label.y);
@@ -123,9 +129,16 @@ void TileEditor::drawStudioMarks(const Level& level, Graphics& graphics) {
     const editor::Placement placement = editor::studioPlacement(view, level);
     const int32_t columns = level.getColumns();
     if (selection.active) {
-        editor::drawSelection(graphics, selection.span(columns), placement, columns, pointer_.ctrl);
+        editor::drawSelection(graphics, selection.span(columns), placement, columns,
+                              pointer_.ctrl ? editor::kErase : editor::kChosen);
     }
-    if (!(paletteOpen() && editor::onPalette(pointer_.x, pointer_.y))) {
+    if (region.active || regionChosen) {
+        editor::drawSelection(graphics, region.span(columns), placement, columns, editor::kRegion);
+    }
+    const bool onCells = overCells(level);
+    if (onCells && pasteShown()) {
+        drawPastePreview(level, graphics);
+    } else if (onCells) {
         const editor::Cell cell = cellAt(level, pointer_.x, pointer_.y);
         const int32_t x = editor::screenXOf(placement, level.ownColumn(cell.column), columns);
         const int32_t y = editor::kCellSize * cell.row;
@@ -142,4 +155,31 @@ void TileEditor::drawStudioMarks(const Level& level, Graphics& graphics) {
     if (paletteOpen()) {
         editor::drawPalette(graphics, paletteSlot, brush.type, pointer_.x, pointer_.y);
     }
+}
+
+void TileEditor::drawPastePreview(const Level& level, Graphics& graphics) {
+    const editor::Placement placement = editor::studioPlacement(view, level);
+    const int32_t columns = level.getColumns();
+    const editor::Cell cell = cellAt(level, pointer_.x, pointer_.y);
+    const int32_t own = level.ownColumn(cell.column);
+    for (int32_t r = 0; r < copied.rows && cell.row + r < level.getRows(); ++r) {
+        for (int32_t c = 0; c < copied.columns && c < columns; ++c) {
+            Tile tile = copied.at(r, c);
+            if (tile.type == EMPTY) {
+                continue;
+            }
+            const int32_t x =
+                editor::screenXOf(placement, editor::movedColumn(own, c, columns), columns);
+            const int32_t y = editor::kCellSize * (cell.row + r);
+            tile.showCurrentFrames();
+            graphics.blitSeeThrough(&tile, x - tile.box.x, y - tile.box.y, kGhostAlpha);
+        }
+    }
+    // The block's frame: where every cell of it lands, the empty ones too.
+    editor::CellSpan span;
+    span.top = cell.row;
+    span.bottom = std::min(cell.row + copied.rows, level.getRows()) - 1;
+    span.left = own;
+    span.width = std::min(copied.columns, columns);
+    editor::drawSelection(graphics, span, placement, columns, editor::kRegion);
 }

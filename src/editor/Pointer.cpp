@@ -51,6 +51,8 @@ void Pointer::update(const MouseAndKeyboard& keys, bool studio) {
     y = between ? keys.pressY : keys.mouseY;
     leftWentDown = held.left && !leftWasDown_;
     leftDown = keys.leftButton;
+    rightWentDown = held.right && !rightWasDown_;
+    rightDown = keys.rightButton;
     ctrl = ctrlDown(keys);
     shift = studio && shiftDown(keys);
 }

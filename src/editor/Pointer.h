@@ -21,13 +21,16 @@ struct Buttons {
 
 class Pointer {
 public:
-    Buttons held;               // in the studio also a button whose press this frame took
-    int32_t x = 0;              // where the pointer stood for this frame's editing: in the
-    int32_t y = 0;              // studio, where a click between frames happened
-    bool leftWentDown = false;  // the left button went down since the last frame
-    bool leftDown = false;      // the left button as SDL holds it now
-    bool ctrl = false;          // Ctrl was down: the left button erases
-    bool shift = false;         // in the studio, Shift was down: the left button drags a rectangle
+    Buttons held;                // in the studio also a button whose press this frame took
+    int32_t x = 0;               // where the pointer stood for this frame's editing: in the
+    int32_t y = 0;               // studio, where a click between frames happened
+    bool leftWentDown = false;   // the left button went down since the last frame
+    bool leftDown = false;       // the left button as SDL holds it now
+    bool rightWentDown = false;  // the right button went down since the last frame
+    bool rightDown = false;      // the right button as SDL holds it now
+    bool ctrl = false;           // Ctrl was down: the left button erases
+    // In the studio, Shift was down: the left button drags a rectangle, the right one a region.
+    bool shift = false;
 
     // Reads the frame's state; in the studio a click quicker than a frame still counts.
     void update(const MouseAndKeyboard& keys, bool studio);
@@ -35,12 +38,16 @@ public:
     // Whether the key went down in this frame.
     bool pressed(KEY_NAME key) const { return presses_.pressed(key); }
 
-    // The frame's editing is over: the left button as SDL holds it is the next frame's "before".
-    void frameDone() { leftWasDown_ = leftDown; }
+    // The frame's editing is over: the buttons as SDL holds them are the next frame's "before".
+    void frameDone() {
+        leftWasDown_ = leftDown;
+        rightWasDown_ = rightDown;
+    }
 
 private:
     KeyPresses presses_;
     bool leftWasDown_ = false;
+    bool rightWasDown_ = false;
 };
 
 // Whether Ctrl is held, either of them.

@@ -38,13 +38,13 @@ CellSpan RectangleSelection::span(int32_t columns) const {
 }
 
 void drawSelection(Graphics& graphics, const CellSpan& span, const Placement& placement,
-                   int32_t columns, bool erase) {
+                   int32_t columns, Colour colour) {
     const int32_t x = screenXOf(placement, span.left, columns);
     const int32_t y = kCellSize * span.top;
     const int32_t w = kCellSize * span.width;
     const int32_t h = kCellSize * (span.bottom - span.top + 1);
     const Uint32 dark = pixelOf(graphics, kShade);
-    const Uint32 bright = erase ? pixelOf(graphics, kErase) : pixelOf(graphics, kChosen);
+    const Uint32 bright = pixelOf(graphics, colour);
     // A bright band between two dark lines reads on the rock and on the open cave alike.
     graphics.fillBox(x - 3, y - 3, w + 6, 1, dark);
     graphics.fillBox(x - 3, y + h + 2, w + 6, 1, dark);

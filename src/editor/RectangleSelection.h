@@ -3,9 +3,11 @@
 #include <cstdint>
 
 #include "editor/LevelView.h"
+#include "editor/StudioColours.h"
 
 // The studio's rectangles: Shift with the left button drags one from the cell where the button
-// went down to the cell under the pointer; letting go fills it (or, with Ctrl, erases it).
+// went down to the cell under the pointer; letting go fills it (or, with Ctrl, erases it). Shift
+// with the right button drags a region the same way, which stays chosen for copying.
 class Graphics;
 
 namespace editor {
@@ -34,8 +36,9 @@ struct RectangleSelection {
     CellSpan span(int32_t columns) const;
 };
 
-// Draws the span's frame where the placement shows it: amber to fill, red to erase.
+// Draws the span's frame where the placement shows it, a band of the colour between dark lines:
+// amber for a rectangle to fill, red to erase, blue for a region.
 void drawSelection(Graphics& graphics, const CellSpan& span, const Placement& placement,
-                   int32_t columns, bool erase);
+                   int32_t columns, Colour colour);
 
 }  // namespace editor

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "editor/MapStrip.h"
 #include "editor/Palette.h"
 #include "input/MouseAndKeyboard.h"
 #include "readers/LevelFiles.h"
@@ -61,11 +62,27 @@ void TileEditor::useTools(Level& level, editor::Cell cell, Graphics& graphics) {
         takeFromPalette(level, graphics);
         strokeOnPalette_ = true;
     }
-    if (strokeOnPalette_ || overPalette) {
-        // The palette covers the cells below it, and a stroke begun on it paints nothing.
+    const bool overMap = onOpenMap(level, pointer_.x, pointer_.y);
+    if (overMap && pointer_.leftWentDown) {
+        // A click on the map: the view there, the clicked column in its middle.
+        view.column = editor::viewColumnCentring(
+            editor::mapColumnAt(level.getRows(), level.getColumns(), pointer_.x),
+            level.getColumns());
+        strokeOnPalette_ = true;
+    }
+    if (strokeOnPalette_ || overPalette || overMap) {
+        // The palette and the map cover the cells below them, and a stroke begun on either
+        // paints nothing.
         return;
     }
-    // Shift with the left button drags a rectangle.
+    if (pointer_.leftWentDown || pointer_.rightWentDown || held.middle) {
+        pastePending_ = false;  // the hand has gone on to other work
+    }
+    // Shift with the right button drags a region, with the left button a rectangle.
+    if (region.active || (pointer_.rightWentDown && pointer_.shift)) {
+        dragRegion(level, cell);
+        return;
+    }
     if (selection.active || (pointer_.leftWentDown && pointer_.shift)) {
         dragRectangle(level, cell);
         return;
@@ -107,6 +124,79 @@ void TileEditor::dragRectangle(Level& level, editor::Cell cell) {
     editor::fillRectangle(work(level), selection.span(level.getColumns()), pointer_.ctrl, brush);
 }
 
+void TileEditor::dragRegion(Level& level, editor::Cell cell) {
+    const int32_t own = level.ownColumn(cell.column);
+    if (!region.active) {
+        region.begin(cell.row, own);
+        regionChosen = false;
+    }
+    region.moveTo(cell.row, own);
+    if (pointer_.rightDown) {
+        return;
+    }
+    region.active = false;
+    regionChosen = true;
+}
+
+namespace {
+
+std::string blockSize(const editor::CellBlock& block) {
+    const auto count = [](int32_t n, const char* one) {
+        return std::to_string(n) + " " + one + (n == 1 ? "" : "s");
+    };
+    return count(block.columns, "column") + " by " + count(block.rows, "row");
+}
+
+}  // namespace
+
+void TileEditor::copyRegion(Level& level, bool cut) {
+    if (!regionChosen) {
+        say("No region: Shift with the right button drags one", false);
+        return;
+    }
+    if (cut && heldTile.type != EMPTY) {
+        say("Drop the tile you hold before cutting", false);
+        return;
+    }
+    const editor::CellSpan span = region.span(level.getColumns());
+    copied = editor::copyBlock(level, span);
+    pastePending_ = true;
+    if (cut) {
+        asOneStep([&span](const editor::CellWork& tools) { editor::emptySpan(tools, span); },
+                  level);
+    }
+    say((cut ? "Cut " : "Copied ") + blockSize(copied) + ": Ctrl+V pastes", false);
+}
+
+void TileEditor::pasteRegion(Level& level) {
+    if (copied.empty()) {
+        say("Nothing to paste: Ctrl+C copies a region first", false);
+        return;
+    }
+    if (heldTile.type != EMPTY) {
+        say("Drop the tile you hold before pasting", false);
+        return;
+    }
+    if (!overCells(level)) {
+        return;  // no cell under the pointer
+    }
+    const editor::Cell cell = cellAt(level, pointer_.x, pointer_.y);
+    const int32_t own = level.ownColumn(cell.column);
+    asOneStep(
+        [this, &cell, own](const editor::CellWork& tools) {
+            editor::pasteBlock(tools, copied, cell.row, own);
+        },
+        level);
+    pastePending_ = false;
+    say("Pasted " + blockSize(copied) + " at column " + std::to_string(own) + ", row " +
+            std::to_string(cell.row),
+        false);
+}
+
+bool TileEditor::pasteShown() const {
+    return pastePending_ && !copied.empty();
+}
+
 void TileEditor::cycleBrush(const MouseAndKeyboard& keys, Level& level, editor::Cell cell,
                             Graphics& graphics, const std::function<void(uint32_t)>& sleep) {
     sleep(kCycleSleepMs);
@@ -134,13 +224,33 @@ void TileEditor::keyCommands(Level& level, Graphics& graphics) {
     if (ctrl && pointer_.pressed(KEY_R)) {
         revert(level, graphics);
     }
+    if (ctrl && (pointer_.pressed(KEY_C) || pointer_.pressed(KEY_X))) {
+        copyRegion(level, pointer_.pressed(KEY_X));
+    }
+    if (ctrl && pointer_.pressed(KEY_V)) {
+        pasteRegion(level);
+    }
     if (!view.shown) {
         return;
     }
     if (pointer_.pressed(KEY_P)) {
         paletteShown = !paletteShown;
+        mapShown = mapShown && !paletteShown;
+    }
+    if (pointer_.pressed(KEY_M)) {
+        mapShown = !mapShown;
+        paletteShown = paletteShown && !mapShown;
     }
     editor::moveByKeys(view, pointer_, level.getColumns());
+}
+
+bool TileEditor::onOpenMap(const Level& level, int32_t x, int32_t y) const {
+    return mapOpen() && editor::onMap(level.getRows(), level.getColumns(), x, y);
+}
+
+bool TileEditor::overCells(const Level& level) const {
+    return !(paletteOpen() && editor::onPalette(pointer_.x, pointer_.y)) &&
+           !onOpenMap(level, pointer_.x, pointer_.y);
 }
 
 void TileEditor::beginRound() {
@@ -180,22 +290,31 @@ void TileEditor::revert(Level& level, Graphics& graphics) {
 }
 
 bool TileEditor::takeCells(Level& level, const Level& wanted) {
+    return asOneStep(
+        [&wanted](const editor::CellWork& tools) {
+            Level& level = tools.level;
+            for (int32_t row = 0; row < level.getRows() && row < wanted.getRows(); ++row) {
+                for (int32_t own = 0; own < level.getColumns() && own < wanted.getColumns();
+                     ++own) {
+                    const Tile& tile = editor::tileAt(wanted, editor::Cell{row, own});
+                    const editor::Cell cell{row, level.gridColumn(own)};
+                    if (editor::tileAt(level, cell).type != tile.type) {
+                        Tile placed = tile;
+                        editor::placeInCell(placed, cell);
+                        editor::putTile(tools, cell, placed);
+                    }
+                }
+            }
+        },
+        level);
+}
+
+bool TileEditor::asOneStep(const std::function<void(const editor::CellWork&)>& edit, Level& level) {
     // Whatever stroke is open ends here: this is a step of its own.
     if (history.closeStep()) {
         edits += 1;
     }
-    const editor::CellWork tools = work(level);
-    for (int32_t row = 0; row < level.getRows() && row < wanted.getRows(); ++row) {
-        for (int32_t own = 0; own < level.getColumns() && own < wanted.getColumns(); ++own) {
-            const Tile& tile = editor::tileAt(wanted, editor::Cell{row, own});
-            const editor::Cell cell{row, level.gridColumn(own)};
-            if (editor::tileAt(level, cell).type != tile.type) {
-                Tile placed = tile;
-                editor::placeInCell(placed, cell);
-                editor::putTile(tools, cell, placed);
-            }
-        }
-    }
+    edit(work(level));
     if (history.closeStep()) {
         edits += 1;
         return true;

@@ -29,7 +29,9 @@ class MouseAndKeyboard;
 // In the studio (`studio` set) the editor works on the cells as they are drawn, whether the
 // round plays or the edit view shows the level standing still, and places tiles in line with
 // the round's scrolling; a click quicker than a frame still counts; Shift with the left button
-// drags a rectangle; P shows the palette in the edit view; Ctrl+R reverts to the file.
+// drags a rectangle and Shift with the right button a region, which Ctrl+C copies, Ctrl+X cuts
+// and Ctrl+V pastes at the pointer's cell; P shows the palette in the edit view; Ctrl+R reverts
+// to the file.
 //
 // Its jobs have rooms of their own: the pointer, its buttons and key presses (Pointer.h), the
 // cell tools (CellTools.h), the level's file (LevelDocument.h), the window's messages
@@ -54,8 +56,14 @@ public:
     bool studio = false;
     editor::LevelView view;     // the studio's edit view; the game shows and hides it
     bool paletteShown = false;  // P's choice; the palette shows only in the edit view
+    bool mapShown = false;      // M's choice, the same way; the map and the palette take turns
     int32_t paletteSlot = -1;   // the palette's picture in the sprite table
     editor::RectangleSelection selection;
+    // The region Shift with the right button drags; once let go it stays chosen for Ctrl+C and
+    // Ctrl+X, which copy its cells into `copied` for Ctrl+V.
+    editor::RectangleSelection region;
+    bool regionChosen = false;
+    editor::CellBlock copied;
     // One more whenever an edit stroke that changed the level has ended: paint, erase, a tile
     // carried or dropped, a rectangle, undo, redo, revert. Whatever follows the level's edits
     // watches this count.
@@ -132,16 +140,35 @@ public:
     void drawPreview(Graphics& graphics);
 
     // The studio's marks over the level, drawn after it: the rectangle being dragged, the
-    // outline of the cell under the pointer and, over it, the brush or the tile carried as a
-    // see-through ghost (a red cross where the left button would erase); then the palette.
+    // region, the outline of the cell under the pointer and, over it, the brush or the tile
+    // carried as a see-through ghost (a red cross where the left button would erase), or from a
+    // copy or a cut until the paste the copied block where Ctrl+V would put it; then the palette.
     void drawStudioMarks(const Level& level, Graphics& graphics);
 
     // Whether the palette is on the screen.
     bool paletteOpen() const { return studio && view.shown && paletteShown; }
+    // Whether the map is on the screen, and whether (x, y) is on it.
+    bool mapOpen() const { return studio && view.shown && mapShown; }
+    bool onOpenMap(const Level& level, int32_t x, int32_t y) const;
+    // Whether the pointer stands over a cell of the level, not over the palette or the map.
+    bool overCells(const Level& level) const;
 
 private:
     // What the cell tools work on in this level.
     editor::CellWork work(Level& level);
+
+    // Runs the changes `edit` makes as one step of the history of their own, closing whatever
+    // stroke is open first. True when a cell changed.
+    bool asOneStep(const std::function<void(const editor::CellWork&)>& edit, Level& level);
+
+    // Ctrl+C (`cut` false) and Ctrl+X: the region's cells copied, and with a cut emptied.
+    void copyRegion(Level& level, bool cut);
+    // Ctrl+V: the copied block at the pointer's cell.
+    void pasteRegion(Level& level);
+    void dragRegion(Level& level, editor::Cell cell);
+    // Whether the copied block follows the pointer, and draws it there.
+    bool pasteShown() const;
+    void drawPastePreview(const Level& level, Graphics& graphics);
 
     // Undo (`back`) or redo: puts the cells of the step back as they were before or after it.
     void replay(Level& level, bool back);
@@ -159,5 +186,6 @@ private:
     editor::Pointer pointer_;
     editor::Messages messages_;
     editor::LevelDocument document_;
-    bool strokeOnPalette_ = false;  // the buttons went down over the palette
+    bool strokeOnPalette_ = false;  // the buttons went down over the palette or the map
+    bool pastePending_ = false;     // copied or cut, not pasted yet: the block follows the pointer
 };

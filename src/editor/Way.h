@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "flight/Flight.h"
 #include "pilot/Proof.h"
+#include "pilot/WayCover.h"
 #include "world/Entity.h"
+#include "world/Level.h"
 
 namespace editor {
 
@@ -31,15 +34,50 @@ struct Way {
     std::string grade;
     int32_t tightestColumn = -1;
     std::vector<int32_t> alivePerMille;
+    // A blocked level: every cell whose rock stopped one of the last flights (the level's own
+    // columns), the one that stopped most first; and why, in words ("the gap at row 3 can't be
+    // reached from row 6").
+    std::vector<flight::Cell> crashCells;
+    std::string reason;
+    // What the map (M) draws over the cave, at its scale of kMapCell pixels a cell: per pixel
+    // of the level's picture there, row by row, 1 on the way; the rows the way takes across the
+    // tightest column; the post where it is narrowest.
+    int32_t mapWidth = 0;
+    int32_t mapHeight = 0;
+    std::vector<uint8_t> mapWay;
+    pilot::Rows mapTightest;
+    pilot::Post mapNarrowest;
 };
 
-// The way a finished proof found, for a robot whose box is `robot` at its start.
-Way wayOf(const pilot::ProofResult& result, const Entity& robot);
+// Which of a level's cells are empty, in its own column order: what the verdict's words read
+// of the level beside the proof.
+struct EmptyCells {
+    int32_t rows = 0;
+    int32_t columns = 0;
+    std::vector<uint8_t> empty;  // row by row
+
+    static EmptyCells of(const Level& level);
+    bool at(int32_t row, int32_t column) const {
+        return empty[static_cast<size_t>(row * columns + column)] != 0;
+    }
+};
+
+// The way a finished proof of a level with the cells `cells` found, for a robot whose box is
+// `robot` at its start.
+Way wayOf(const pilot::ProofResult& result, const Entity& robot, const EmptyCells& cells);
+
+// Why a level is blocked, from where its last flights were and what stopped them: "the gap at
+// rows 2-3 can't be reached from row 6" when the column stopping them has empty cells the
+// flights were not at, else "its rock at row 6 stops the last flights, at rows 5-6". Empty when
+// the proof named no cell.
+std::string blockedReason(const std::vector<flight::Cell>& crashCells,
+                          const pilot::Rows& flightRows, const EmptyCells& cells);
 
 // "Way: passable, GRADE" ("Way: passable" when not graded) or "Way: blocked at column N".
 std::string verdictText(const Way& way);
 
-// What the status corner shows of it: the verdict, and where a graded level is tightest.
+// What the status corner shows of it: the verdict, and where a graded level is tightest, or
+// for an ungraded one where it is narrowest.
 std::string statusText(const Way& way);
 
 }  // namespace editor

@@ -1,7 +1,7 @@
 // Without --edit the studio's keys are no keys of the game: Tab, the arrows, PageUp and
-// PageDown, Home, P and Shift change nothing, a click quicker than a frame paints nothing, and
-// the caption stays "Zephlark!". The same frames are played twice, once with those keys among
-// them, and must end alike.
+// PageDown, Home, P, M, Shift and Ctrl with C, X and V change nothing, a click quicker than a frame
+// paints nothing, and the caption stays "Zephlark!". The same frames are played twice, once with
+// those keys among them, and must end alike.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -54,7 +54,7 @@ Outcome play(bool studioKeys) {
     push(keyEvent(SDL_KEYUP, SDLK_PERIOD));
     frame();
     for (SDLKey sym : {SDLK_TAB, SDLK_RIGHT, SDLK_RIGHT, SDLK_PAGEDOWN, SDLK_LEFT, SDLK_PAGEUP,
-                       SDLK_HOME, SDLK_p, SDLK_TAB, SDLK_w, SDLK_a}) {
+                       SDLK_HOME, SDLK_p, SDLK_m, SDLK_TAB, SDLK_w, SDLK_a}) {
         key(sym);
     }
     // Shift held through a stroke of the left button over two cells.
@@ -71,6 +71,18 @@ Outcome play(bool studioKeys) {
     frame();
     if (studioKeys) {
         push(keyEvent(SDL_KEYUP, SDLK_LSHIFT));
+    }
+    frame();
+    // Ctrl with C, X and V, over the cells just painted: no copy, cut or paste.
+    if (studioKeys) {
+        push(keyEvent(SDL_KEYDOWN, SDLK_LCTRL));
+    }
+    frame();
+    for (SDLKey sym : {SDLK_c, SDLK_x, SDLK_v}) {
+        key(sym);
+    }
+    if (studioKeys) {
+        push(keyEvent(SDL_KEYUP, SDLK_LCTRL));
     }
     frame();
     // A press and its release both before the next frame: the game sees no button held.

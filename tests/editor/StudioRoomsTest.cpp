@@ -1,12 +1,14 @@
 // The studio's rooms on their own, without a window: the view's columns, the rectangle's
-// cells and the palette's layout.
+// cells, the palette's layout, the map's columns and the words of a blocked verdict.
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "editor/LevelView.h"
+#include "editor/MapStrip.h"
 #include "editor/Palette.h"
 #include "editor/RectangleSelection.h"
+#include "editor/Way.h"
 #include "world/Level.h"
 
 namespace {
@@ -152,4 +154,61 @@ TEST(PaletteTest, TheStripCoversTheCellsBelowItAndGapsPickNothing) {
     // Between a shape's last rotation and the next shape's first.
     const Rect& last = editor::paletteSwatches()[SQUARE_270].box;
     EXPECT_EQ(editor::swatchAt(last.x + last.w + 1, last.y + 4), nullptr);
+}
+
+TEST(MapStripTest, AColumnOfTheMapCentresTheViewOnIt) {
+    const Rect picture = editor::mapPicture(8, 64);
+    EXPECT_EQ(picture.w, 64 * editor::kMapCell);
+    EXPECT_EQ(picture.y + picture.h, 512 - 2) << "at the bottom of the window";
+    const struct {
+        int32_t x;
+        int32_t column;
+        int32_t view;
+    } cases[] = {
+        {picture.x, 0, 58},
+        {picture.x + 6 * editor::kMapCell, 6, 0},
+        {picture.x + 40 * editor::kMapCell + editor::kMapCell - 1, 40, 34},
+        {picture.x + picture.w - 1, 63, 57},
+        {picture.x - 5, 0, 58},
+        {picture.x + picture.w + 5, 63, 57},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(editor::mapColumnAt(8, 64, c.x), c.column) << c.x;
+        EXPECT_EQ(editor::viewColumnCentring(c.column, 64), c.view) << c.x;
+    }
+    const Rect band = editor::mapBand(8, 64);
+    EXPECT_TRUE(editor::onMap(8, 64, 100, band.y));
+    EXPECT_FALSE(editor::onMap(8, 64, 100, band.y - 1));
+    EXPECT_TRUE(editor::onMap(8, 64, 0, 511));
+}
+
+// What a blocked verdict says, from the empty cells of the column that stops the last flights
+// and the rows those flights were at.
+TEST(BlockedReasonTest, NamesTheGapOutOfReachOrTheRockThatStops) {
+    editor::EmptyCells cells;
+    cells.rows = 8;
+    cells.columns = 4;
+    // Column 2: rock at rows 0, 3 to 5 and 7; empty at rows 1, 2 and 6. Column 1: all rock.
+    const std::vector<int> emptyRows = {1, 2, 6};
+    cells.empty.assign(32, 0);
+    for (const int row : emptyRows) {
+        cells.empty[static_cast<size_t>(row * 4 + 2)] = 1;
+    }
+    const struct {
+        std::vector<flight::Cell> crash;
+        pilot::Rows flights;
+        const char* expected;
+    } cases[] = {
+        {{{4, 2}}, {3, 3}, "the gap at rows 1-2 can't be reached from row 3"},
+        {{{4, 2}}, {4, 5}, "the gap at row 6 can't be reached from rows 4-5"},
+        {{{3, 2}}, {5, 5}, "the gap at row 6 can't be reached from row 5"},
+        {{{3, 2}}, {1, 2}, "the gap at row 6 can't be reached from rows 1-2"},
+        {{{3, 2}}, {1, 6}, "its rock at row 3 stops the last flights, at rows 1-6"},
+        {{{2, 1}, {3, 1}}, {4, 4}, "its rock at rows 2-3 stops the last flights, at row 4"},
+        {{{3, 2}}, {8, -1}, "its rock at row 3 stops the last flights"},
+        {{}, {4, 5}, ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(editor::blockedReason(c.crash, c.flights, cells), c.expected);
+    }
 }

@@ -21,7 +21,9 @@
 #include "TestDirs.h"
 #include "app/Game.h"
 #include "editor/EditorText.h"
+#include "editor/MapStrip.h"
 #include "editor/Palette.h"
+#include "editor/StudioColours.h"
 #include "pilot/PersonGrade.h"
 #include "readers/LevelWriter.h"
 
@@ -227,6 +229,23 @@ protected:
         }
         releaseMouseButton(SDL_BUTTON_LEFT);
         return out + frame();
+    }
+
+    // Shift with the right button dragged from cell (row1, column1) to (row2, column2) of the
+    // window: a region.
+    void chooseRegion(int row1, int column1, int row2, int column2) {
+        pointAt(row1, column1);
+        hold(SDLK_LSHIFT);
+        holdMouseButton(SDL_BUTTON_RIGHT);
+        frame();
+        pointAt(row2, column2);
+        releaseMouseButton(SDL_BUTTON_RIGHT);
+        frame();
+        letGo(SDLK_LSHIFT);
+    }
+
+    Uint32 colourOf(editor::Colour colour) const {
+        return game->graphics.mapColor(colour.red, colour.green, colour.blue);
     }
 
     Uint32 pixelAt(int x, int y) const {
@@ -691,9 +710,10 @@ TEST_F(StudioTest, TheWayIsProvedAtTheStartAndAgainAfterEveryEditStroke) {
     EXPECT_EQ(out.find("Way:"), std::string::npos) << out;
 }
 
-// W draws the way over the cave: the robot's path as a line and, for a blocked level, the
-// column that stops every flight outlined in red.
-TEST_F(StudioTest, WDrawsTheWayAndOutlinesTheBlockedColumnInRed) {
+// A blocked verdict marks the cells the last flights crash into (in the edit view, and wherever
+// W shows the way), not the whole column, and says why below the verdict; W draws the way over
+// the cave, the robot's path as a line.
+TEST_F(StudioTest, ABlockedVerdictMarksTheCellsTheLastFlightsCrashIntoAndWDrawsTheWay) {
     open();
     editViewAt(0);
     brushTo(SQUARE_0);
@@ -701,23 +721,40 @@ TEST_F(StudioTest, WDrawsTheWayAndOutlinesTheBlockedColumnInRed) {
     untilTheVerdict();
     pointAt(7, 11);
     frame();
-    const Uint32 red = game->graphics.mapColor(255, 60, 60);
-    const Uint32 line = game->graphics.mapColor(110, 250, 210);
+    const editor::Way& way = game->studio.way.way();
+    ASSERT_FALSE(way.passable);
+    ASSERT_EQ(way.blockedColumn, 8);
+    ASSERT_FALSE(way.crashCells.empty());
+    const Uint32 crash = colourOf(editor::kCrash);
     const int columnX = 8 * 64;
-    EXPECT_NE(pixelAt(columnX + 1, 200), red) << "the way shows only after W";
+    std::vector<bool> marked(kRows, false);
+    for (const flight::Cell& cell : way.crashCells) {
+        ASSERT_EQ(cell.column, 8);
+        marked[static_cast<size_t>(cell.row)] = true;
+    }
+    for (int row = 0; row < kRows; ++row) {
+        EXPECT_EQ(pixelAt(columnX + 1, row * 64 + 20) == crash, marked[row]) << "row " << row;
+        EXPECT_EQ(pixelAt(columnX + 62, row * 64 + 20) == crash, marked[row]) << "row " << row;
+    }
+    EXPECT_NE(std::find(marked.begin(), marked.end(), false), marked.end())
+        << "every cell of the column is marked";
+    ASSERT_FALSE(way.reason.empty());
+    const Shot blocked = shotOf(game->graphics.screen);
+    const editor_text::At at = editor_text::wayReason(9);
+    EXPECT_TRUE(showsText(blocked, Picture("fonts/kestrine_9_negative"), "Why: " + way.reason, at.x,
+                          at.y, [](int x, int) { return x == 64; }))
+        << way.reason;
 
+    const Uint32 line = game->graphics.mapColor(110, 250, 210);
+    ASSERT_FALSE(way.centreY.empty());
+    EXPECT_NE(pixelAt(way.startX + 8, way.centreY[1]), line) << "the way shows only after W";
     tap(SDLK_w);
     EXPECT_TRUE(game->studio.way.shown);
-    EXPECT_EQ(pixelAt(columnX + 1, 200), red);
-    EXPECT_EQ(pixelAt(columnX + 62, 200), red);
     // The path begins at the robot's centre where every round starts.
-    const editor::Way& way = game->studio.way.way();
-    ASSERT_FALSE(way.centreY.empty());
     EXPECT_EQ(pixelAt(way.startX + 8, way.centreY[1]), line);
-
     tap(SDLK_w);
     EXPECT_FALSE(game->studio.way.shown);
-    EXPECT_NE(pixelAt(columnX + 1, 200), red);
+    EXPECT_NE(pixelAt(way.startX + 8, way.centreY[1]), line);
 }
 
 // A hands the robot to the pilot, also when pressed as a round is about to begin; it flies
@@ -928,4 +965,163 @@ TEST_F(StudioTest, AnEditDuringARoundIsProvedFromARoundsStart) {
     const std::string expected =
         "\nWay: blocked at column " + std::to_string((viewColumn + 9) % kColumns) + "\n";
     EXPECT_NE(out.find(expected), std::string::npos) << out;
+}
+
+// A 2 by 2 region chosen with Shift and the right button, Ctrl+C, the pointer moved, Ctrl+V: the
+// four cells land with their top-left cell at the pointer's, as one step that one Ctrl+Z takes
+// back. Before the paste the block follows the pointer, framed in the region's own colour.
+TEST_F(StudioTest, ARegionCopiedWithCtrlCPastesAtThePointerAsOneStep) {
+    open();
+    startRound();
+    editViewAt(0);
+    // Rows 0 and 1 of columns 2 and 3: the roof's squares, a wall and an empty cell.
+    chooseRegion(0, 2, 1, 3);
+    EXPECT_EQ(ownOrder(), fixtureLevel()) << "the region fills nothing and picks nothing up";
+    EXPECT_EQ(game->editor.heldTile.type, EMPTY);
+    EXPECT_TRUE(game->editor.regionChosen);
+    pointAt(4, 10);
+    EXPECT_EQ(pixelAt(2 * 64 - 1, 100), colourOf(editor::kRegion)) << "the region's frame";
+    EXPECT_EQ(pixelAt(4 * 64 + 1, 100), colourOf(editor::kRegion));
+    EXPECT_NE(pixelAt(5 * 64 + 1, 100), colourOf(editor::kRegion));
+
+    withCtrl(SDLK_c);
+    EXPECT_EQ(game->editor.shownMessage(), "Copied 2 columns by 2 rows: Ctrl+V pastes");
+    EXPECT_EQ(ownOrder(), fixtureLevel());
+    EXPECT_EQ(game->editor.edits, 0u);
+    // The block follows the pointer: its frame stands at the pointer's cell, then moves with it.
+    pointAt(3, 6);
+    EXPECT_EQ(pixelAt(6 * 64 - 1, 3 * 64 + 20), colourOf(editor::kRegion));
+    const Uint32 ghostBefore = pixelAt(6 * 64 + 32, 3 * 64 + 32);
+    pointAt(4, 8);
+    EXPECT_EQ(pixelAt(8 * 64 - 1, 4 * 64 + 20), colourOf(editor::kRegion));
+    EXPECT_NE(pixelAt(6 * 64 - 1, 3 * 64 + 20), colourOf(editor::kRegion));
+    EXPECT_NE(pixelAt(6 * 64 + 32, 3 * 64 + 32), ghostBefore) << "the see-through square left";
+    EXPECT_EQ(ownOrder(), fixtureLevel()) << "the preview puts nothing in";
+
+    pointAt(3, 6);
+    withCtrl(SDLK_v);
+    Names pasted = fixtureLevel();
+    pasted[3][6] = "square_0";
+    pasted[3][7] = "square_0";
+    pasted[4][6] = "wall_180";
+    pasted[4][7] = "empty";
+    EXPECT_EQ(ownOrder(), pasted);
+    EXPECT_EQ(game->editor.history.undoSteps(), 1u);
+    EXPECT_EQ(game->editor.edits, 1u);
+    EXPECT_EQ(game->editor.shownMessage(), "Pasted 2 columns by 2 rows at column 6, row 3");
+
+    withCtrl(SDLK_z);
+    EXPECT_EQ(ownOrder(), fixtureLevel()) << "one Ctrl+Z takes the whole paste back";
+}
+
+// Ctrl+X empties the region as one step and keeps its cells for Ctrl+V; a paste reaches over the
+// level's seam and leaves out the rows below the level's last. Without a region or a copy the
+// keys only say so.
+TEST_F(StudioTest, CtrlXCutsTheRegionAndAPasteRunsRoundTheSeamAndStopsAtTheFloor) {
+    open();
+    startRound();
+    editViewAt(0);
+    withCtrl(SDLK_c);
+    EXPECT_EQ(game->editor.shownMessage(), "No region: Shift with the right button drags one");
+    withCtrl(SDLK_v);
+    EXPECT_EQ(game->editor.shownMessage(), "Nothing to paste: Ctrl+C copies a region first");
+    EXPECT_EQ(game->editor.edits, 0u);
+
+    // Rows 6 and 7 of columns 1 to 3: empty above the floor's squares, column 2 as well.
+    chooseRegion(7, 3, 6, 1);
+    withCtrl(SDLK_x);
+    Names cut = fixtureLevel();
+    for (int c = 1; c <= 3; ++c) {
+        cut[7][c] = "empty";
+    }
+    EXPECT_EQ(ownOrder(), cut);
+    EXPECT_EQ(game->editor.edits, 1u);
+
+    // Column 63 and on round to 0 and 1; the block's lower row would fall below the floor.
+    tap(SDLK_LEFT);
+    ASSERT_EQ(game->editor.view.column, 63);
+    pointAt(7, 0);
+    withCtrl(SDLK_v);
+    Names pasted = cut;
+    for (const int c : {63, 0, 1}) {
+        pasted[7][c] = "empty";  // the block's upper row: the empty cells above the floor
+    }
+    EXPECT_EQ(ownOrder(), pasted);
+    EXPECT_EQ(game->editor.history.undoSteps(), 2u);
+    pointAt(6, 0);
+    withCtrl(SDLK_v);
+    for (const int c : {63, 0, 1}) {
+        pasted[7][c] = "square_0";
+    }
+    EXPECT_EQ(ownOrder(), pasted);
+    withCtrl(SDLK_z);
+    withCtrl(SDLK_z);
+    withCtrl(SDLK_z);
+    EXPECT_EQ(ownOrder(), fixtureLevel());
+}
+
+// M shows the whole level in a strip at the bottom of the edit view: the roof's and the floor's
+// rock, the view's columns framed, and a blocked level's column and the cells its last flights
+// crash into. A click on it moves the view there and paints nothing; M again hides it.
+TEST_F(StudioTest, MShowsTheMapAndAClickOnItMovesTheView) {
+    open();
+    untilTheVerdict();
+    editViewAt(0);
+    brushTo(SQUARE_0);
+    paintColumn(11, 1, 6);
+    ASSERT_EQ(ownOrder()[3][11], "square_0");
+    untilTheVerdict();
+    pointAt(3, 5);
+    ASSERT_FALSE(game->editor.mapOpen());
+    const Rect picture = editor::mapPicture(kRows, kColumns);
+    const Uint32 before = pixelAt(picture.x + 30 * editor::kMapCell + 5, picture.y + 5);
+
+    tap(SDLK_m);
+    ASSERT_TRUE(game->editor.mapOpen());
+    const Uint32 rock = colourOf(editor::kMapRock);
+    const Uint32 white = colourOf(editor::kPointedSwatch);
+    const auto mapX = [&](int column) { return picture.x + column * editor::kMapCell; };
+    const auto mapY = [&](int row) { return picture.y + row * editor::kMapCell; };
+    EXPECT_NE(before, rock);
+    EXPECT_EQ(pixelAt(mapX(30) + 5, mapY(0) + 5), rock) << "the roof";
+    EXPECT_EQ(pixelAt(mapX(30) + 5, mapY(7) + 5), rock) << "the floor";
+    EXPECT_NE(pixelAt(mapX(30) + 5, mapY(3) + 5), rock) << "the open cave";
+
+    // The view's columns 0 to 11 framed, not 12.
+    EXPECT_EQ(pixelAt(mapX(0) - 1, mapY(3)), white);
+    EXPECT_EQ(pixelAt(mapX(12) + 1, mapY(3)), white);
+    EXPECT_NE(pixelAt(mapX(13) + 1, mapY(3)), white);
+    // Column 11 stops every flight: the cell the last flights crash into is marked.
+    const editor::Way& way = game->studio.way.way();
+    ASSERT_FALSE(way.passable);
+    ASSERT_EQ(way.blockedColumn, 11);
+    ASSERT_FALSE(way.crashCells.empty());
+    const flight::Cell crash = way.crashCells.front();
+    EXPECT_EQ(pixelAt(mapX(crash.column), mapY(crash.row) + 6), colourOf(editor::kCrash));
+    for (int row = 1; row <= 6; ++row) {
+        const bool crashed =
+            std::any_of(way.crashCells.begin(), way.crashCells.end(),
+                        [row](const flight::Cell& cell) { return cell.row == row; });
+        EXPECT_EQ(pixelAt(mapX(11) + 5, mapY(row) + 5), crashed ? colourOf(editor::kCrash) : rock)
+            << "the column painted, row " << row;
+    }
+
+    // A click on column 40 of the map: the view with column 40 in its middle.
+    const Names level = ownOrder();
+    pointAtPixel(mapX(40) + 6, mapY(4));
+    click();
+    EXPECT_EQ(game->editor.view.column, 34);
+    EXPECT_EQ(ownOrder(), level) << "a click on the map paints nothing";
+    EXPECT_EQ(pixelAt(mapX(34) - 1, mapY(3)), white);
+    EXPECT_NE(pixelAt(mapX(0) - 1, mapY(3)), white);
+
+    // M and P take turns; M again hides the map.
+    tap(SDLK_p);
+    EXPECT_FALSE(game->editor.mapOpen());
+    EXPECT_TRUE(game->editor.paletteOpen());
+    tap(SDLK_m);
+    EXPECT_TRUE(game->editor.mapOpen());
+    EXPECT_FALSE(game->editor.paletteOpen());
+    tap(SDLK_m);
+    EXPECT_FALSE(game->editor.mapOpen());
 }
