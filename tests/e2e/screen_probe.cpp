@@ -37,10 +37,17 @@
 //                                                the bare background, as if nothing had been
 //                                                drawn there: for checking that the other
 //                                                commands notice what is missing.
+//   screen_probe map <shot.png> <level.lvl> <column>
+//                                                does the studio's map (M) show the level file's
+//                                                square_0 cells as rock and its empty cells as
+//                                                none, with the edit view's frame from the
+//                                                column on?
 //   screen_probe at <place> <text>               where the game's own text positions
 //                                                (app/RoundText.h, editor/EditorText.h) put
 //                                                the text, as "x y": crashed, getReady,
-//                                                brushName, wayStatus, studioPlace...
+//                                                brushName, wayStatus, studioPlace...; or
+//                                                "mapColumn N", the middle of the studio's
+//                                                map's column N
 //
 // Run from the project root: the pictures and files to compare with come from data/, read with
 // the game's own readers. Exit code 0 when the answer is yes, 1 when it is no (with the reason
@@ -86,6 +93,14 @@ int main(int argc, char** argv) {
     if (command == "text" && (argc == 6 || argc == 7)) {
         return text(argv[2], argv[3], argv[4], argv[5], argc == 7 ? argv[6] : "kestrine_9");
     }
+    if (command == "map" && argc == 5) {
+        int column = 0;
+        if (!parseNumber(argv[4], 0, kColumns - 1, column)) {
+            std::fprintf(stderr, "%s is not a column of the level\n", argv[4]);
+            return 2;
+        }
+        return map(argv[2], argv[3], column);
+    }
     if (command == "at" && argc == 4) {
         return textAt(argv[2], argv[3]);
     }
@@ -107,7 +122,7 @@ int main(int argc, char** argv) {
                  "usage: screen_probe capture <window> <out.png> | welcome <shot.png> | "
                  "scene <shot.png> [<px> <py>] | tile <shot.png> <x> <y> <name> [<px> <py>] | "
                  "text <shot.png> <x> <y> <text> [<font>] | at <place> <text> | "
-                 "icon <window> hints|net | "
+                 "icon <window> hints|net | map <shot.png> <level.lvl> <column> | "
                  "cover <shot.png> <out.png> <x> <y> <w> <h>\n");
     return 2;
 }

@@ -147,5 +147,6 @@ int text(const char* shotFile, const char* xText, const char* yText, const std::
          const std::string& font);
 int icon(const char* windowId, const std::string& way);
 int textAt(const std::string& name, const std::string& text);
+int map(const char* shotFile, const char* levelFile, int viewColumn);
 
 }  // namespace probe

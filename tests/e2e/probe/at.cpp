@@ -1,4 +1,5 @@
 #include "Probe.h"
+#include "editor/MapLayout.h"
 
 namespace probe {
 
@@ -19,6 +20,7 @@ int textAt(const std::string& name, const std::string& text) {
         {"brushName", editor_text::brushName(g)},
         {"message", editor_text::message(g)},
         {"wayStatus", editor_text::wayStatus(g)},
+        {"wayReason", editor_text::wayReason(g)},
         {"studioMessage", editor_text::studioMessage(g)},
         {"studioPlace", editor_text::studioPlace(length, kWidth, g)},
         {"studioHint", editor_text::studioHint(length, kWidth, g)},
@@ -28,6 +30,14 @@ int textAt(const std::string& name, const std::string& text) {
             std::printf("%d %d\n", place.at.x, place.at.y);
             return 0;
         }
+    }
+    // The middle of a column of the studio's map, for a click on it: "mapColumn" and the column.
+    int column = 0;
+    if (name == "mapColumn" && parseNumber(text.c_str(), 0, kColumns - 1, column)) {
+        const Rect picture = editor::mapPicture(kRows, kColumns);
+        std::printf("%d %d\n", picture.x + column * editor::kMapCell + editor::kMapCell / 2,
+                    picture.y + picture.h / 2);
+        return 0;
     }
     std::fprintf(stderr, "no text position is named %s\n", name.c_str());
     return 2;
