@@ -784,6 +784,13 @@ TEST(LevelMap, DrawsTheWayThroughOnlyWhereFlightsGoAndMarksTheRockThatStopsThem)
     EXPECT_TRUE(differInside(drawn, level, 10 * 64, 2 * 64, 64, 4 * 64, true)) << "no way drawn";
     EXPECT_TRUE(differInside(drawn, level, 20 * 64, report.crashCell.row * 64, 64, 64, true))
         << "the crash cell is not marked";
+    // Every cell that stopped one of the last flights is marked, the one named first.
+    ASSERT_FALSE(report.crashCells.empty());
+    EXPECT_EQ(report.crashCells.front().row, report.crashCell.row);
+    for (const level_check::Cell& cell : report.crashCells) {
+        EXPECT_TRUE(differInside(drawn, level, cell.column * 64, cell.row * 64, 64, 64, true))
+            << "the cell at row " << cell.row << " is not marked";
+    }
     EXPECT_FALSE(differInside(drawn, level, 0, 0, 21 * 64, 8 * 64, false))
         << "something is drawn beyond the squares";
 }

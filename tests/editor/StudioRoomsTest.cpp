@@ -212,3 +212,31 @@ TEST(BlockedReasonTest, NamesTheGapOutOfReachOrTheRockThatStops) {
         EXPECT_EQ(editor::blockedReason(c.crash, c.flights, cells), c.expected);
     }
 }
+
+// The status corner's verdict: a graded level's tightest column, an ungraded one's narrowest,
+// a blocked level's column.
+TEST(WayStatusTest, NamesTheTightestOrTheNarrowestOrTheBlockedColumn) {
+    const auto way = [](bool passable, const char* grade, int32_t tightest, int32_t narrowest,
+                        int32_t blocked) {
+        editor::Way w;
+        w.passable = passable;
+        w.grade = grade;
+        w.tightestColumn = tightest;
+        w.narrowestColumn = narrowest;
+        w.blockedColumn = blocked;
+        return w;
+    };
+    const struct {
+        editor::Way way;
+        const char* expected;
+    } cases[] = {
+        {way(true, "fair", 12, 30, -1), "Way: passable, fair, tightest at column 12"},
+        {way(true, "easy", -1, 30, -1), "Way: passable, easy"},
+        {way(true, "", -1, 30, -1), "Way: passable, narrowest at column 30"},
+        {way(true, "", -1, -1, -1), "Way: passable"},
+        {way(false, "", -1, 9, 13), "Way: blocked at column 13"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(editor::statusText(c.way), c.expected);
+    }
+}

@@ -2,6 +2,8 @@
 // each level without touching rock, and the game itself, given those inputs, flies them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 
 #include "CapturedOutput.h"
@@ -75,6 +77,24 @@ TEST_F(Passability, ACaveClosedByAColumnOfSquaresCannotBeFlown) {
     ASSERT_EQ(plan.frames.size(), static_cast<size_t>(plan.framesFlown));
     // The flights alive in the last frame flown are the longest there are.
     EXPECT_EQ(plan.frames.back().through, plan.frames.back().alive);
+    // Every cell that stops one of them is listed once, the one named first, each in column 20
+    // and within the rows the last flights' boxes take.
+    ASSERT_FALSE(plan.crashCells.empty());
+    EXPECT_EQ(plan.crashCells.front().row, plan.crashRow);
+    EXPECT_EQ(plan.crashCells.front().column, plan.crashColumn);
+    const std::vector<int32_t>& ys = plan.frames.back().throughY;
+    const int32_t top = ys.front() / 64;
+    const int32_t bottom = (ys.back() + robot.box.h - 1) / 64;
+    std::vector<int32_t> rows;
+    for (const flight::Cell& cell : plan.crashCells) {
+        EXPECT_EQ(cell.column, 20);
+        EXPECT_GE(cell.row, top);
+        EXPECT_LE(cell.row, bottom);
+        rows.push_back(cell.row);
+    }
+    std::sort(rows.begin(), rows.end());
+    EXPECT_EQ(std::unique(rows.begin(), rows.end()), rows.end()) << "a cell listed twice";
+    EXPECT_GT(plan.crashCells.size(), 1u) << "flights at several heights meet several cells";
 }
 
 // The same cave scrolled by 8 columns before the flight: its column 20 now stands in grid
