@@ -182,13 +182,7 @@ bool Studio::drawView() {
 }
 
 void Studio::drawMarks() {
-    const editor::Placement placement = editor::studioPlacement(game_.editor.view, game_.level);
-    way.draw(game_.graphics, placement, game_.level);
-    // The cells that stop a blocked level's last flights: in the edit view, and wherever W
-    // shows the way.
-    if (game_.editor.view.shown || way.shown) {
-        way.drawCrashCells(game_.graphics, placement, game_.level);
-    }
+    way.draw(game_.graphics, editor::studioPlacement(game_.editor.view, game_.level), game_.level);
     game_.editor.drawStudioMarks(game_.level, game_.graphics);
     if (game_.editor.mapOpen()) {
         editor::drawMap(game_.graphics, game_.level, way.way(), way.known(),

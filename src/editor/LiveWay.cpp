@@ -96,6 +96,7 @@ void LiveWay::draw(Graphics& graphics, const Placement& placement, const Level& 
         return;
     }
     const int32_t height = level.getRows() * kCellSize;
+    drawCrashCells(graphics, placement, level);
 
     // The path: a bright line on a dark edge, so that it shows over rock and paper alike. Frame
     // f of the flight meets the level scrolled 8 f pixels on from its own column 0. A graded

@@ -46,16 +46,16 @@ public:
 
     // The way over the cave, as `placement` shows the level: the robot's path through one round
     // of the level as a line, brackets at the tightest column and a post at the narrowest
-    // column of a passable level.
+    // column of a passable level, and a blocked level's cells that the last flights crash into,
+    // each framed and crossed.
     void draw(Graphics& graphics, const Placement& placement, const Level& level) const;
-
-    // A blocked level's cells that the last flights crash into, each framed and crossed.
-    void drawCrashCells(Graphics& graphics, const Placement& placement, const Level& level) const;
 
     // The second line of the status corner: why the level is blocked, empty when it is not.
     std::string reasonText() const;
 
 private:
+    void drawCrashCells(Graphics& graphics, const Placement& placement, const Level& level) const;
+
     LiveProof proof_;
     bool started_ = false;
     uint64_t provenEdits_ = 0;

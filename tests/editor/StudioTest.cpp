@@ -710,10 +710,9 @@ TEST_F(StudioTest, TheWayIsProvedAtTheStartAndAgainAfterEveryEditStroke) {
     EXPECT_EQ(out.find("Way:"), std::string::npos) << out;
 }
 
-// A blocked verdict marks the cells the last flights crash into (in the edit view, and wherever
-// W shows the way), not the whole column, and says why below the verdict; W draws the way over
-// the cave, the robot's path as a line.
-TEST_F(StudioTest, ABlockedVerdictMarksTheCellsTheLastFlightsCrashIntoAndWDrawsTheWay) {
+// A blocked verdict says why below the verdict; W draws the way over the cave, the robot's path
+// as a line, and marks the cells the last flights crash into, not the whole column.
+TEST_F(StudioTest, ABlockedVerdictSaysWhyAndWMarksTheCellsTheLastFlightsCrashInto) {
     open();
     editViewAt(0);
     brushTo(SQUARE_0);
@@ -725,19 +724,6 @@ TEST_F(StudioTest, ABlockedVerdictMarksTheCellsTheLastFlightsCrashIntoAndWDrawsT
     ASSERT_FALSE(way.passable);
     ASSERT_EQ(way.blockedColumn, 8);
     ASSERT_FALSE(way.crashCells.empty());
-    const Uint32 crash = colourOf(editor::kCrash);
-    const int columnX = 8 * 64;
-    std::vector<bool> marked(kRows, false);
-    for (const flight::Cell& cell : way.crashCells) {
-        ASSERT_EQ(cell.column, 8);
-        marked[static_cast<size_t>(cell.row)] = true;
-    }
-    for (int row = 0; row < kRows; ++row) {
-        EXPECT_EQ(pixelAt(columnX + 1, row * 64 + 20) == crash, marked[row]) << "row " << row;
-        EXPECT_EQ(pixelAt(columnX + 62, row * 64 + 20) == crash, marked[row]) << "row " << row;
-    }
-    EXPECT_NE(std::find(marked.begin(), marked.end(), false), marked.end())
-        << "every cell of the column is marked";
     ASSERT_FALSE(way.reason.empty());
     const Shot blocked = shotOf(game->graphics.screen);
     const editor_text::At at = editor_text::wayReason(9);
@@ -745,16 +731,33 @@ TEST_F(StudioTest, ABlockedVerdictMarksTheCellsTheLastFlightsCrashIntoAndWDrawsT
                           at.y, [](int x, int) { return x == 64; }))
         << way.reason;
 
+    const Uint32 crash = colourOf(editor::kCrash);
     const Uint32 line = game->graphics.mapColor(110, 250, 210);
+    const int columnX = 8 * 64;
+    std::vector<bool> marked(kRows, false);
+    for (const flight::Cell& cell : way.crashCells) {
+        ASSERT_EQ(cell.column, 8);
+        marked[static_cast<size_t>(cell.row)] = true;
+    }
+    EXPECT_NE(std::find(marked.begin(), marked.end(), false), marked.end())
+        << "every cell of the column is marked";
     ASSERT_FALSE(way.centreY.empty());
-    EXPECT_NE(pixelAt(way.startX + 8, way.centreY[1]), line) << "the way shows only after W";
+    const auto shows = [&](bool wShown) {
+        for (int row = 0; row < kRows; ++row) {
+            const bool want = wShown && marked[row];
+            EXPECT_EQ(pixelAt(columnX + 1, row * 64 + 20) == crash, want) << "row " << row;
+            EXPECT_EQ(pixelAt(columnX + 62, row * 64 + 20) == crash, want) << "row " << row;
+        }
+        // The path begins at the robot's centre where every round starts.
+        EXPECT_EQ(pixelAt(way.startX + 8, way.centreY[1]) == line, wShown);
+    };
+    shows(false);
     tap(SDLK_w);
     EXPECT_TRUE(game->studio.way.shown);
-    // The path begins at the robot's centre where every round starts.
-    EXPECT_EQ(pixelAt(way.startX + 8, way.centreY[1]), line);
+    shows(true);
     tap(SDLK_w);
     EXPECT_FALSE(game->studio.way.shown);
-    EXPECT_NE(pixelAt(way.startX + 8, way.centreY[1]), line);
+    shows(false);
 }
 
 // A hands the robot to the pilot, also when pressed as a round is about to begin; it flies
