@@ -17,23 +17,6 @@ std::string rowsText(int32_t top, int32_t bottom) {
                          : "rows " + std::to_string(top) + "-" + std::to_string(bottom);
 }
 
-// The way's cover of the level at the map's scale: a map pixel is on the way when any level
-// pixel under it is.
-void scaleToMap(const std::vector<uint8_t>& cover, int32_t width, int32_t height, Way& way) {
-    constexpr int32_t side = playfield::kTileSize;
-    way.mapWidth = width / side * kMapCell;
-    way.mapHeight = height / side * kMapCell;
-    way.mapWay.assign(static_cast<size_t>(way.mapWidth) * static_cast<size_t>(way.mapHeight), 0);
-    for (int32_t y = 0; y < height; ++y) {
-        const int32_t my = y * kMapCell / side;
-        for (int32_t x = 0; x < width; ++x) {
-            if (cover[static_cast<size_t>(y) * width + x] != 0) {
-                way.mapWay[static_cast<size_t>(my) * way.mapWidth + x * kMapCell / side] = 1;
-            }
-        }
-    }
-}
-
 int32_t toMap(int32_t levelPixels) {
     return levelPixels * kMapCell / playfield::kTileSize;
 }
@@ -126,12 +109,13 @@ Way wayOf(const pilot::ProofResult& result, const Entity& robot, const EmptyCell
     const int32_t width = cells.columns * side;
     const int32_t height = cells.rows * side;
     if (width > 0 && height > 0) {
-        const std::vector<uint8_t> cover = pilot::wayCover(result.flight, robot.box, width, height);
-        scaleToMap(cover, width, height, way);
+        way.mapWidth = toMap(width);
+        way.mapHeight = toMap(height);
+        way.mapWay =
+            pilot::wayCover(result.flight, robot.box, width, height, pilot::Scale{kMapCell, side});
         if (result.passable && result.person.graded && result.person.tightestColumn >= 0) {
-            const pilot::Rows rows =
-                pilot::wayRowsIn(cover, width, height, result.person.tightestColumn * side, side);
-            way.mapTightest = pilot::Rows{toMap(rows.top), toMap(rows.bottom)};
+            way.mapTightest = pilot::wayRowsIn(way.mapWay, way.mapWidth, way.mapHeight,
+                                               result.person.tightestColumn * kMapCell, kMapCell);
         }
         if (result.passable) {
             way.mapNarrowest = pilot::narrowestPost(result.flight, robot.box, width);

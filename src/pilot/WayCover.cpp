@@ -7,14 +7,28 @@
 namespace pilot {
 
 std::vector<uint8_t> wayCover(const Flightplan& plan, const Rect& box, int32_t width,
-                              int32_t height) {
+                              int32_t height, Scale scale) {
+    const bool scaled = scale.over > 0 && scale.under > 0;
+    const auto to = [&](int32_t levelPixel) {
+        return scaled ? static_cast<int32_t>(int64_t{levelPixel} * scale.over / scale.under) : 0;
+    };
+    const int32_t pictureWidth = width > 0 ? to(width) : 0;
+    const int32_t pictureHeight = height > 0 ? to(height) : 0;
     std::vector<uint8_t> covered(
-        static_cast<size_t>(std::max(width, 0)) * static_cast<size_t>(std::max(height, 0)), 0);
-    if (width <= 0 || height <= 0) {
+        static_cast<size_t>(pictureWidth) * static_cast<size_t>(pictureHeight), 0);
+    if (pictureWidth <= 0 || pictureHeight <= 0) {
         return covered;
     }
+    std::vector<int32_t> columns;  // the picture's columns under the box, in one frame
     for (const FrameView& view : plan.frames) {
         const int32_t left = box.x + view.levelX;
+        columns.clear();
+        for (int32_t dx = 0; dx < box.w; ++dx) {
+            const int32_t x = to(wrapIndex(int64_t{left} + dx, width));
+            if (columns.empty() || columns.back() != x) {
+                columns.push_back(x);
+            }
+        }
         // The robots of one frame stand one above another: their boxes make a few runs of y.
         size_t i = 0;
         while (i < view.throughY.size()) {
@@ -23,10 +37,15 @@ std::vector<uint8_t> wayCover(const Flightplan& plan, const Rect& box, int32_t w
             for (++i; i < view.throughY.size() && view.throughY[i] <= bottom; ++i) {
                 bottom = std::max(bottom, view.throughY[i] + box.h);
             }
-            for (int32_t y = std::max(top, 0); y < std::min(bottom, height); ++y) {
-                for (int32_t dx = 0; dx < box.w; ++dx) {
-                    const int32_t x = wrapIndex(int64_t{left} + dx, width);
-                    covered[static_cast<size_t>(y) * width + x] = 1;
+            const int32_t from = std::max(top, 0);
+            const int32_t until = std::min(bottom, height);
+            if (from >= until) {
+                continue;
+            }
+            for (int32_t y = to(from); y <= to(until - 1); ++y) {
+                uint8_t* row = covered.data() + static_cast<size_t>(y) * pictureWidth;
+                for (const int32_t x : columns) {
+                    row[x] = 1;
                 }
             }
         }

@@ -11,11 +11,19 @@
 
 namespace pilot {
 
+// How a picture of the level is scaled: `over` of its pixels for `under` of the level's.
+struct Scale {
+    int32_t over = 1;
+    int32_t under = 1;
+};
+
 // The pixels of a level `width` by `height` pixels that the robot's box (`box`, where every
 // round starts) covers in some flight of `plan` that goes on to its last frame flown, round the
-// level and back as the flights go round it: row by row from the top, 1 where covered.
+// level and back as the flights go round it: row by row from the top, 1 where covered. In a
+// picture at `scale` (width * over / under pixels wide), a pixel is covered when a level pixel
+// under it is.
 std::vector<uint8_t> wayCover(const Flightplan& plan, const Rect& box, int32_t width,
-                              int32_t height);
+                              int32_t height, Scale scale = {});
 
 // The rows of pixels the way covers between x and x + w: its top and bottom, or, where it
 // covers none of them, top greater than bottom.
