@@ -1,7 +1,7 @@
 // One frame of the tile editor on the shipped level, by what the mouse does: nothing held,
 // painting (a copy of the brush, no file read), erasing and copying (each reads a tile file
-// from disk in every frame the button is held); and the console's status block. Run from the
-// project root.
+// from disk in every frame the button is held); the studio's map (M) of the shipped level with
+// its way; and the console's status block. Run from the project root.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -9,8 +9,13 @@
 #include "AllocationCounter.h"
 #include "BenchSupport.h"
 #include "app/Console.h"
+#include "editor/MapStrip.h"
 #include "editor/TileEditor.h"
+#include "editor/Way.h"
+#include "flight/Flight.h"
 #include "input/MouseAndKeyboard.h"
+#include "pilot/Proof.h"
+#include "readers/EntityReader.h"
 #include "readers/LevelReader.h"
 #include "readers/TileReader.h"
 #include "render/Graphics.h"
@@ -52,6 +57,22 @@ BENCHMARK_CAPTURE(BM_EditorFrame, idle, kIdle)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_EditorFrame, paint, kPaint)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_EditorFrame, erase, kErase)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_EditorFrame, copy, kCopy)->Unit(benchmark::kMicrosecond);
+
+// The map's drawing in one frame, with the way a proof of the shipped level found.
+void BM_StudioMap(benchmark::State& state) {
+    QuietStdout quiet;
+    Level level(8, 64, TileReader());
+    LevelReader().populateLevel("level_0", level, tileImagesFrom(graphics()));
+    Entity robot = EntityReader().getEntity("robot");
+    flight::putAtStart(robot);
+    const editor::Way way = editor::wayOf(pilot::proveLevel(kPlayfieldPhysics, robot, level, false),
+                                          robot, editor::EmptyCells::of(level));
+    for (auto _ : state) {
+        editor::drawMap(graphics(), level, way, true, 0);
+        graphics().discardText();
+    }
+}
+BENCHMARK(BM_StudioMap)->Unit(benchmark::kMicrosecond);
 
 void BM_StatusBlock(benchmark::State& state) {
     int32_t frames = 1000;

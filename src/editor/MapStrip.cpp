@@ -91,22 +91,29 @@ Colour mixed(Colour under, Colour over, int percent) {
 void drawWay(Graphics& graphics, const Way& way, const Rect& picture, int32_t columns) {
     constexpr int kGlowPercent = 35;
     const bool graded = way.alivePerMille.size() == static_cast<size_t>(columns);
+    // Each column's glow and edge, worked out once.
+    std::vector<Uint32> glow(static_cast<size_t>(std::max(columns, 1)));
+    std::vector<Uint32> edge(glow.size());
+    for (size_t c = 0; c < glow.size(); ++c) {
+        Colour shade = kWay;
+        if (graded) {
+            const pilot::WayShade s = pilot::wayShade(way.alivePerMille[c]);
+            shade = Colour{s.r, s.g, s.b};
+        }
+        glow[c] = pixelOf(graphics, mixed(kMapCave, shade, kGlowPercent));
+        edge[c] = pixelOf(graphics, shade);
+    }
     const int32_t w = way.mapWidth;
     const int32_t h = way.mapHeight;
     const auto on = [&](int32_t x, int32_t y) {
         return way.mapWay[static_cast<size_t>(y) * w + static_cast<size_t>(x)] != 0;
     };
     const auto colourAt = [&](int32_t x, int32_t y) {
-        Colour shade = kWay;
-        if (graded) {
-            const pilot::WayShade s =
-                pilot::wayShade(way.alivePerMille[static_cast<size_t>(x / kMapCell)]);
-            shade = Colour{s.r, s.g, s.b};
-        }
+        const size_t column = std::min(static_cast<size_t>(x / kMapCell), glow.size() - 1);
         // The level repeats: the way goes on across the left and right ends.
-        const bool edge = y == 0 || y == h - 1 || !on(x == 0 ? w - 1 : x - 1, y) ||
-                          !on(x == w - 1 ? 0 : x + 1, y) || !on(x, y - 1) || !on(x, y + 1);
-        return pixelOf(graphics, edge ? shade : mixed(kMapCave, shade, kGlowPercent));
+        const bool atEdge = y == 0 || y == h - 1 || !on(x == 0 ? w - 1 : x - 1, y) ||
+                            !on(x == w - 1 ? 0 : x + 1, y) || !on(x, y - 1) || !on(x, y + 1);
+        return atEdge ? edge[column] : glow[column];
     };
     for (int32_t y = 0; y < h; ++y) {
         int32_t x = 0;
