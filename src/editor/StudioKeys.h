@@ -11,8 +11,8 @@ struct StudioKey {
     // The keys as the help and the documents name them, ", " between two: each name stands in
     // every document's list of keys.
     const char* keys;
-    // The welcome picture's key caps, upper case, and the words that join them: "+" and "/" and
-    // "and" between two caps, which a space parts; "<" and ">" are the arrows.
+    // The welcome picture's key caps, upper case, and the words that join them: " + ", " / " or
+    // " and " between two caps, or two spaces for none; "<" and ">" are the arrows.
     const char* caps;
     // What they do, as the welcome picture says it: a few words.
     const char* picture;
@@ -27,7 +27,7 @@ inline constexpr StudioKey kStudioKeys[] = {
      "the edit view: the round waits, the cave stands on whole\n"
      "tiles; Tab again plays on from where it stood",
      false},
-    {"Left arrow, Right arrow, PageUp, PageDown, Home", "< > PGUP PGDN HOME", "move the view",
+    {"Left arrow, Right arrow, PageUp, PageDown, Home", "<  >  PGUP  PGDN  HOME", "move the view",
      "(edit view) the view a column back, forward, a screen\n"
      "(12 columns) back, forward (round the level), column 0",
      false},
