@@ -75,7 +75,7 @@ Rect palettePanel(At corner) {
 
 At paletteCornerFor(int32_t x, int32_t y) {
     return At{std::clamp(x - kPanelWidth / 2, 0, playfield::kScreenWidth - kPanelWidth),
-              std::clamp(y - kPanelHeight / 2, 0, playfield::kScreenHeight - kPanelHeight)};
+              std::clamp(y - kPanelHeight / 2, kPaletteTop, playfield::kScreenHeight - kPanelHeight)};
 }
 
 std::array<Swatch, kTileTypeCount> paletteSwatches(At corner) {

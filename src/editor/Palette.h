@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "editor/EditorText.h"
 #include "world/At.h"
 #include "world/Rect.h"
 #include "world/TileType.h"
@@ -31,8 +32,12 @@ struct Swatch {
 // The panel with its top-left corner at `corner`.
 Rect palettePanel(At corner);
 
+// The panel's top stands no higher than this: below the status corner's lines and the edit
+// view's column numbers (in the game's 9-pixel font), which stay readable.
+constexpr int32_t kPaletteTop = editor_text::columnNumbers(9) + 9 + 2;
+
 // Where the panel opens for the pointer at (x, y): its middle under the pointer, moved as
-// little as it takes to stand whole in the window.
+// little as it takes to stand whole in the window below kPaletteTop.
 At paletteCornerFor(int32_t x, int32_t y);
 
 // Every type's swatch on the panel at `corner`, in the order of the types.

@@ -169,14 +169,15 @@ TEST(PaletteTest, TheLinesAreNamedByShape) {
 TEST(PaletteTest, ThePanelOpensUnderThePointerWholeInTheWindowAndGapsPickNothing) {
     const struct {
         int32_t x, y;
-    } pointers[] = {{384, 256}, {0, 0}, {767, 511}, {700, 20}, {10, 500}};
+    } pointers[] = {{384, 256}, {0, 100}, {767, 511}, {700, 80}, {10, 500}, {300, 0}};
     for (const auto& p : pointers) {
         SCOPED_TRACE(testing::Message() << "pointer at " << p.x << ", " << p.y);
         const At corner = editor::paletteCornerFor(p.x, p.y);
         const Rect panel = editor::palettePanel(corner);
-        EXPECT_TRUE(editor::onPalette(corner, p.x, p.y));
+        // Under the pointer, unless it stands among the status corner's lines: then just below.
+        EXPECT_EQ(editor::onPalette(corner, p.x, p.y), p.y >= editor::kPaletteTop);
         EXPECT_GE(panel.x, 0);
-        EXPECT_GE(panel.y, 0);
+        EXPECT_GE(panel.y, editor::kPaletteTop);
         EXPECT_LE(panel.x + panel.w, 768);
         EXPECT_LE(panel.y + panel.h, 512);
     }
