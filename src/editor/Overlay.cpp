@@ -42,10 +42,10 @@ void drawGrid(Graphics& graphics, const editor::Placement& placement, int32_t co
         for (int32_t y = 0; y < height && x > 0; y += 4) {
             graphics.fillBox(x, y, 1, 2, dash);
         }
-        const int32_t own = editor::movedColumn(placement.firstColumn, s, columns);
-        const std::string number = std::to_string(own);
-        const int32_t width = static_cast<int32_t>(number.size()) * g;
-        graphics.fonts[1].print(number.c_str(), x + (editor::kCellSize - width) / 2,
+        char number[16];
+        const int digits = std::snprintf(number, sizeof number, "%d",
+                                         editor::movedColumn(placement.firstColumn, s, columns));
+        graphics.fonts[1].print(number, x + (editor::kCellSize - digits * g) / 2,
                                 editor_text::columnNumbers(g));
     }
     for (int32_t row = 1; row < rows; ++row) {
