@@ -64,7 +64,7 @@ struct Setting {
 
 constexpr Setting kGameSetting{7, 4, 27, 5, 5};
 // The studio's picture holds every row of its table of keys: a smaller title, the rows closer.
-constexpr Setting kStudioSetting{3, 2, 18, 1, 2};
+constexpr Setting kStudioSetting{3, 1, 18, 1, 2};
 
 // One key cap around `label`, its left edge at x, its text's top row at y; returns its width.
 int drawKeyCap(Canvas& canvas, int x, int y, const std::string& label, const Setting& setting) {
