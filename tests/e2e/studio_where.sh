@@ -43,9 +43,9 @@ echo "with the palette open, a click painted row 7"
 
 # Period held for 0.4 s: one step, from square_0 to square_90, and no more once let go.
 xdotool windowfocus --sync "$WINDOW" 2>/dev/null || xdotool windowfocus "$WINDOW"
-xdotool keydown period
-sleep 0.4
-xdotool keyup period
+# One xdotool for the press, the pause and the release: a second process, started late on a
+# busy machine, would hold the key longer.
+xdotool keydown period sleep 0.4 keyup period
 brush_is() { shows_text_at "$1" brushName "$BRUSH" $NEGATIVE; }
 BRUSH=square_90
 wait_for_screen 10 "$E2E_TMP/held.png" brush_is || fail "period held 0.4 s does not step the brush to square_90"
