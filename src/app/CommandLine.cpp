@@ -290,7 +290,7 @@ Options parse(int argc, const char* const argv[]) {
 }
 
 std::string usage() {
-    return std::string("Usage: zephlark [options]\n"
+    return "Usage: zephlark [options]\n"
            "A side-scrolling flight game with a tile editor built in. It reads its data from\n"
            "data/ in the working directory, or else from the data installed with it; on\n"
            "installed data your own levels live in ~/.local/share/zephlark/levels\n"
@@ -330,7 +330,7 @@ std::string usage() {
            "before the game's first save stays beside it as NAME.lvl.bak); Ctrl+Z and Ctrl+Y\n"
            "undo and redo the mouse's edits of the current round.\n"
            "\n"
-           "In the studio (--edit), besides the game's keys and buttons:\n") +
+           "In the studio (--edit), besides the game's keys and buttons:\n" +
            studioKeys() +
            "\n"
            "Exit status: 0 when the game ends normally, 1 when SDL can't start, 2 when the\n"

@@ -11,14 +11,14 @@ namespace editor {
 
 namespace {
 
-constexpr int32_t kGlyph = 9;                      // the game's fonts' glyphs, a side
-constexpr int32_t kPitch = kSwatchSide + 2;        // from one swatch to the next
-constexpr int32_t kPadding = 8;                    // inside the panel's edge
-constexpr int32_t kNameWidth = 14 * kGlyph + 6;    // "slope_moderate" and a gap
-constexpr int32_t kHeadings = kGlyph + 3;          // the rotations' line above the swatches
+constexpr int32_t kGlyph = 9;                    // the game's fonts' glyphs, a side
+constexpr int32_t kPitch = kSwatchSide + 2;      // from one swatch to the next
+constexpr int32_t kPadding = 8;                  // inside the panel's edge
+constexpr int32_t kNameWidth = 14 * kGlyph + 6;  // "slope_moderate" and a gap
+constexpr int32_t kHeadings = kGlyph + 3;        // the rotations' line above the swatches
 constexpr int32_t kHalfWidth = kNameWidth + 4 * kPitch - 2;
 constexpr int32_t kHalfGap = 16;
-constexpr int32_t kLines = 5;                      // a half's lines
+constexpr int32_t kLines = 5;  // a half's lines
 constexpr int32_t kPanelWidth = 2 * kPadding + 2 * kHalfWidth + kHalfGap;
 constexpr int32_t kPanelHeight = 2 * kPadding + kHeadings + kLines * kPitch - 2;
 constexpr int32_t kShapesOnTheLeft = 4;  // below the empty tile's line
@@ -74,8 +74,9 @@ Rect palettePanel(At corner) {
 }
 
 At paletteCornerFor(int32_t x, int32_t y) {
-    return At{std::clamp(x - kPanelWidth / 2, 0, playfield::kScreenWidth - kPanelWidth),
-              std::clamp(y - kPanelHeight / 2, kPaletteTop, playfield::kScreenHeight - kPanelHeight)};
+    return At{
+        std::clamp(x - kPanelWidth / 2, 0, playfield::kScreenWidth - kPanelWidth),
+        std::clamp(y - kPanelHeight / 2, kPaletteTop, playfield::kScreenHeight - kPanelHeight)};
 }
 
 std::array<Swatch, kTileTypeCount> paletteSwatches(At corner) {
@@ -121,11 +122,12 @@ void drawPalette(Graphics& graphics, At corner, int32_t pictureSlot, TileType br
     const int32_t g = graphics.fonts[0].dst.w;
     for (int32_t half = 0; half < 2; ++half) {
         for (int32_t rotation = 0; rotation < 4; ++rotation) {
-            const int32_t width = static_cast<int32_t>(std::char_traits<char>::length(
-                                      kRotations[rotation])) * g;
-            font.print(kRotations[rotation],
-                       corner.x + swatchesLeft(half) + rotation * kPitch + (kSwatchSide - width) / 2,
-                       corner.y + kPadding);
+            const int32_t width =
+                static_cast<int32_t>(std::char_traits<char>::length(kRotations[rotation])) * g;
+            font.print(
+                kRotations[rotation],
+                corner.x + swatchesLeft(half) + rotation * kPitch + (kSwatchSide - width) / 2,
+                corner.y + kPadding);
         }
     }
     const int32_t lit = swatchAt(corner, pointerX, pointerY);

@@ -36,7 +36,8 @@ inline constexpr StudioKey kStudioKeys[] = {
      "first",
      false},
     {"Space", "SPACE", "climb", "climb while held", true},
-    {"Left button", "LEFT BUTTON", "paint", "paint the brush into the cell under the pointer", true},
+    {"Left button", "LEFT BUTTON", "paint", "paint the brush into the cell under the pointer",
+     true},
     {"Ctrl+left button", "CTRL + LEFT BUTTON", "erase", "erase the cell", true},
     {"Shift+left button", "SHIFT + LEFT BUTTON", "rectangle, CTRL erases",
      "drag a rectangle filled with the brush (with Ctrl:\n"
@@ -50,8 +51,7 @@ inline constexpr StudioKey kStudioKeys[] = {
      "copy, cut the region selected; paste the copy with its\n"
      "top-left cell at the pointer's (each one step of undo)",
      false},
-    {"Middle button", "MIDDLE BUTTON", "copy into the brush", "copy the cell into the brush",
-     true},
+    {"Middle button", "MIDDLE BUTTON", "copy into the brush", "copy the cell into the brush", true},
     {"Right button", "RIGHT BUTTON", "carry a tile",
      "pick the tile up; it drops into the first empty cell", true},
     {"P", "P", "the palette",
@@ -71,8 +71,8 @@ inline constexpr StudioKey kStudioKeys[] = {
      "save stays as NAME.lvl.bak)",
      true},
     {"Ctrl+Z, Ctrl+Y", "CTRL + Z / Y", "undo / redo", "undo, redo an edit", true},
-    {"Ctrl+R", "CTRL + R", "back to the file",
-     "back to the level's file (Ctrl+Z takes it back)", false},
+    {"Ctrl+R", "CTRL + R", "back to the file", "back to the level's file (Ctrl+Z takes it back)",
+     false},
     {"W, A", "W / A", "the way / autopilot",
      "W: the way the pilot found, drawn over the cave in the\n"
      "colour of how many flights with human timing are still\n"

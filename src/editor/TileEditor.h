@@ -166,6 +166,6 @@ private:
     editor::Pointer pointer_;
     editor::Messages messages_;
     editor::LevelDocument document_;
-    bool strokeOnPalette_ = false;  // the buttons went down over the palette
+    bool strokeOnPalette_ = false;     // the buttons went down over the palette
     editor::HeldKeySteps brushSteps_;  // the studio's comma and period
 };

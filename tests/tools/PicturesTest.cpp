@@ -525,7 +525,8 @@ TEST(WelcomeScreenTest, TheStudiosPictureSpellsEveryRowOfItsTableOfKeys) {
     ASSERT_TRUE(welcome.loaded && font.loaded);
     const std::vector<std::string> glyphs = inkMasks(font, inkAndHaloOf(font).ink);
     for (const studio_keys::StudioKey& key : studio_keys::kStudioKeys) {
-        EXPECT_TRUE(showsText(welcome, glyphs, key.picture, 2, 7)) << "no \"" << key.picture << "\"";
+        EXPECT_TRUE(showsText(welcome, glyphs, key.picture, 2, 7))
+            << "no \"" << key.picture << "\"";
         // Each cap's text, the caps parted as the table parts them.
         std::string caps = key.caps;
         for (const char* part : {" + ", " / ", " and ", "  "}) {

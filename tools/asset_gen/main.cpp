@@ -88,7 +88,8 @@ int main(int argc, char** argv) {
         return writeGuidePictures(argv[2]);
     }
     if (argc != 2 || std::string(argv[1]) == "--icons" || std::string(argv[1]) == "--docs") {
-        std::fprintf(stderr, "usage: %s <content root> | --icons <icon root> | --docs <guide root>\n",
+        std::fprintf(stderr,
+                     "usage: %s <content root> | --icons <icon root> | --docs <guide root>\n",
                      argc > 0 ? argv[0] : "asset_gen");
         return 2;
     }

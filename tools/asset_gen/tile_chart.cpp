@@ -22,9 +22,9 @@ constexpr Rgb kName{236, 232, 250};
 constexpr Rgb kHeading{150, 214, 230};
 
 constexpr int kMargin = 16;
-constexpr int kAdvance = 7;  // close-set names: one glyph every 7 pixels
-constexpr int kBar = 5;                   // an edge's bar, wide
-constexpr int kBarGap = 3;                // between a bar and the tile
+constexpr int kAdvance = 7;                // close-set names: one glyph every 7 pixels
+constexpr int kBar = 5;                    // an edge's bar, wide
+constexpr int kBarGap = 3;                 // between a bar and the tile
 constexpr int kNameLine = kGlyphSize + 4;  // below the tile
 constexpr int kEntryWidth = 2 * (kBar + kBarGap) + kTileSide + 72;  // room for the longest name
 constexpr int kEntryHeight = kTileSide + kNameLine + 14;
@@ -69,8 +69,8 @@ Canvas drawTileChart() {
     const int lines = 1 + kShapes;
     Canvas chart(2 * kMargin + kRotations * kEntryWidth,
                  2 * kMargin + kHeadingHeight + lines * kEntryHeight, kBackground);
-    drawSetText(chart, kMargin, kMargin, "Every tile, its name below it and its edges beside it:",
-                1, kAdvance, kHeading);
+    drawSetText(chart, kMargin, kMargin,
+                "Every tile, its name below it and its edges beside it:", 1, kAdvance, kHeading);
     drawSetText(chart, kMargin, kMargin + kGlyphSize + 2,
                 "a bar is bright where that half of the side is rock, dark where it is open", 1,
                 kAdvance, kHeading);
