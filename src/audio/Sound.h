@@ -5,8 +5,8 @@
 #include <string>
 
 // The game's sound effects, played through SDL_mixer. Nothing touches the audio device, nor
-// loads the mixer's library, until open() is called; until then, and wherever the device could not be opened, every effect is
-// silently skipped, so the game plays the same with sound or without.
+// loads the mixer's library, until open() is called; until then, and wherever the device could not
+// be opened, every effect is silently skipped, so the game plays the same with sound or without.
 namespace audio {
 
 struct Mixer;

@@ -10,7 +10,9 @@ const Mixer* mixer(std::string& /*why*/) {
         Mix_ReserveChannels,
         [](const char* file) { return Mix_LoadWAV(file); },
         Mix_FreeChunk,
-        [](int channel, Mix_Chunk* chunk, int loops) { return Mix_PlayChannel(channel, chunk, loops); },
+        [](int channel, Mix_Chunk* chunk, int loops) {
+            return Mix_PlayChannel(channel, chunk, loops);
+        },
         Mix_HaltChannel,
         Mix_Playing,
     };

@@ -59,7 +59,8 @@ TEST(Sounds, TheWavWriterWritesWhatSdlReadsBack) {
 }
 
 TEST(Sounds, TheSineIsTheSine) {
-    for (const double turns : {0.0, 0.1, 0.25, 0.3, 0.5, 0.7, 0.75, 0.99, 1.0, 3.6, -0.4, 1234.56}) {
+    for (const double turns :
+         {0.0, 0.1, 0.25, 0.3, 0.5, 0.7, 0.75, 0.99, 1.0, 3.6, -0.4, 1234.56}) {
         EXPECT_NEAR(asset_gen::sineOfTurns(turns), std::sin(6.283185307179586 * turns), 1e-6)
             << turns;
     }

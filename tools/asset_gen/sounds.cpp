@@ -79,10 +79,9 @@ double sineOfTurns(double turns) {
     const double x = kTwoPi * t;
     const double x2 = x * x;
     // The Taylor series to x^11: within 1e-7 of the sine up to a quarter turn.
-    return x * (1.0 - x2 / 6.0 *
-                          (1.0 - x2 / 20.0 *
-                                     (1.0 - x2 / 42.0 *
-                                                (1.0 - x2 / 72.0 * (1.0 - x2 / 110.0)))));
+    return x * (1.0 -
+                x2 / 6.0 *
+                    (1.0 - x2 / 20.0 * (1.0 - x2 / 42.0 * (1.0 - x2 / 72.0 * (1.0 - x2 / 110.0)))));
 }
 
 std::vector<std::int16_t> makeThrust() {
@@ -186,13 +185,13 @@ std::string wavFile(const std::vector<std::int16_t>& samples) {
     std::string out = "RIFF";
     putLittleEndian(out, 36 + dataBytes, 4);
     out += "WAVEfmt ";
-    putLittleEndian(out, 16, 4);                 // the format block's size
-    putLittleEndian(out, 1, 2);                  // plain PCM
-    putLittleEndian(out, 1, 2);                  // one channel
-    putLittleEndian(out, kSoundRate, 4);         // samples a second
-    putLittleEndian(out, kSoundRate * 2, 4);     // bytes a second
-    putLittleEndian(out, 2, 2);                  // bytes a sample
-    putLittleEndian(out, 16, 2);                 // bits a sample
+    putLittleEndian(out, 16, 4);              // the format block's size
+    putLittleEndian(out, 1, 2);               // plain PCM
+    putLittleEndian(out, 1, 2);               // one channel
+    putLittleEndian(out, kSoundRate, 4);      // samples a second
+    putLittleEndian(out, kSoundRate * 2, 4);  // bytes a second
+    putLittleEndian(out, 2, 2);               // bytes a sample
+    putLittleEndian(out, 16, 2);              // bits a sample
     out += "data";
     putLittleEndian(out, dataBytes, 4);
     for (const std::int16_t sample : samples) {
