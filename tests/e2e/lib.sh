@@ -79,6 +79,15 @@ wait_for_window() {
     fail "no window named $pattern appeared"
 }
 
+# Runs the game ($GAME) with the given arguments, with no display and no SDL driver chosen:
+# anything that tried to open a window would fail with exit code 1. Sets OUT, ERR and CODE.
+run_without_display() {
+    env -u DISPLAY -u SDL_VIDEODRIVER "$GAME" "$@" >"$E2E_TMP/out" 2>"$E2E_TMP/err"
+    CODE=$?
+    OUT=$(cat "$E2E_TMP/out")
+    ERR=$(cat "$E2E_TMP/err")
+}
+
 # Waits until standard output holds the given text.
 wait_for_output() {
     for _ in $(seq 1 100); do
