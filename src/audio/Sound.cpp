@@ -15,7 +15,7 @@ namespace audio {
 namespace {
 
 // The mixer's output: the effects' own rate, 16 bits, two channels (what every device takes),
-// in blocks of about 46 ms, short enough that a sound starts on the frame it was asked for.
+// in blocks of about 46 ms: a sound is heard within a few frames of the one that asked for it.
 constexpr int kRate = 22050;
 constexpr int kOutputChannels = 2;
 constexpr int kBlockSamples = 1024;
