@@ -20,6 +20,7 @@ constexpr Colour kChosen{255, 179, 71};        // the rectangle dragged, the bru
 constexpr Colour kRegion{90, 190, 255};        // the region Ctrl+C copies, the block to paste
 constexpr Colour kPaletteEdge{122, 104, 214};  // the palette strip's top edge
 constexpr Colour kPointedSwatch{236, 232, 250};
+constexpr Colour kGrid{96, 90, 150};     // the edit view's dashes on the cells' borders
 constexpr Colour kBlocked{255, 60, 60};  // the column that stops every flight
 constexpr Colour kBlockedEdge{40, 0, 0};
 constexpr Colour kWay{110, 250, 210};  // the way the pilot found

@@ -38,8 +38,16 @@ void TileEditor::act(const MouseAndKeyboard& keys, Level& level, Graphics& graph
     if (editor::hasCells(level)) {
         const editor::Cell cell = cellAt(level, pointer_.x, pointer_.y);
         useTools(level, cell, graphics);
-        if (keys.pressed(KEY_COMMA) || keys.pressed(KEY_PERIOD)) {
-            cycleBrush(keys, level, cell, graphics, sleep);
+        if (studio) {
+            // One step a press; held, the key repeats.
+            const bool comma = keys.pressed(KEY_COMMA);
+            const int32_t key = comma ? KEY_COMMA : keys.pressed(KEY_PERIOD) ? KEY_PERIOD : 0;
+            if (brushSteps_.step(key, clock())) {
+                stepBrush(level, cell, graphics, comma, !comma);
+            }
+        } else if (keys.pressed(KEY_COMMA) || keys.pressed(KEY_PERIOD)) {
+            sleep(kCycleSleepMs);
+            stepBrush(level, cell, graphics, keys.pressed(KEY_COMMA), keys.pressed(KEY_PERIOD));
         }
     }
     pointer_.frameDone();
@@ -57,7 +65,7 @@ void TileEditor::act(const MouseAndKeyboard& keys, Level& level, Graphics& graph
 
 void TileEditor::useTools(Level& level, editor::Cell cell, Graphics& graphics) {
     const editor::Buttons& held = pointer_.held;
-    const bool overPalette = paletteOpen() && editor::onPalette(pointer_.x, pointer_.y);
+    const bool overPalette = paletteOpen() && editor::onPalette(paletteAt, pointer_.x, pointer_.y);
     if (overPalette && pointer_.leftWentDown) {
         takeFromPalette(level, graphics);
         strokeOnPalette_ = true;
@@ -71,8 +79,8 @@ void TileEditor::useTools(Level& level, editor::Cell cell, Graphics& graphics) {
         strokeOnPalette_ = true;
     }
     if (strokeOnPalette_ || overPalette || overMap) {
-        // The palette and the map cover the cells below them, and a stroke begun on either
-        // paints nothing.
+        // The palette and the map cover the cells below them while they are open, and a stroke
+        // begun on either paints nothing.
         return;
     }
     if (pointer_.leftWentDown || pointer_.rightWentDown || held.middle) {
@@ -102,12 +110,14 @@ void TileEditor::useTools(Level& level, editor::Cell cell, Graphics& graphics) {
 }
 
 void TileEditor::takeFromPalette(Level& level, Graphics& graphics) {
-    const editor::Swatch* swatch = editor::swatchAt(pointer_.x, pointer_.y);
-    if (swatch == nullptr) {
+    const int32_t type = editor::swatchAt(paletteAt, pointer_.x, pointer_.y);
+    if (type < 0) {
         return;
     }
-    brush = editor::freshTile(work(level), brush, tileTypeName(swatch->type), graphics);
+    brush = editor::freshTile(work(level), brush, tileTypeName(type), graphics);
     brushPreview = brush;
+    // Picked: the palette makes way for the cave.
+    paletteShown = false;
 }
 
 void TileEditor::dragRectangle(Level& level, editor::Cell cell) {
@@ -197,11 +207,9 @@ bool TileEditor::pasteShown() const {
     return pastePending_ && !copied.empty();
 }
 
-void TileEditor::cycleBrush(const MouseAndKeyboard& keys, Level& level, editor::Cell cell,
-                            Graphics& graphics, const std::function<void(uint32_t)>& sleep) {
-    sleep(kCycleSleepMs);
-    const TileType next =
-        editor::cycledBrushType(brush.type, keys.pressed(KEY_COMMA), keys.pressed(KEY_PERIOD));
+void TileEditor::stepBrush(Level& level, editor::Cell cell, Graphics& graphics, bool back,
+                           bool forward) {
+    const TileType next = editor::cycledBrushType(brush.type, back, forward);
     brush =
         editor::freshTile(work(level), editor::tileAt(level, cell), tileTypeName(next), graphics);
     brushPreview = brush;
@@ -235,6 +243,9 @@ void TileEditor::keyCommands(Level& level, Graphics& graphics) {
     }
     if (pointer_.pressed(KEY_P)) {
         paletteShown = !paletteShown;
+        if (paletteShown) {
+            paletteAt = editor::paletteCornerFor(pointer_.x, pointer_.y);
+        }
         mapShown = mapShown && !paletteShown;
     }
     if (pointer_.pressed(KEY_M)) {
@@ -249,7 +260,7 @@ bool TileEditor::onOpenMap(const Level& level, int32_t x, int32_t y) const {
 }
 
 bool TileEditor::overCells(const Level& level) const {
-    return !(paletteOpen() && editor::onPalette(pointer_.x, pointer_.y)) &&
+    return !(paletteOpen() && editor::onPalette(paletteAt, pointer_.x, pointer_.y)) &&
            !onOpenMap(level, pointer_.x, pointer_.y);
 }
 

@@ -1,4 +1,5 @@
-// The committed pictures and text files under data/ are exactly what the generator writes today.
+// The committed pictures, text files and sounds under data/, the desktop icons and the guides'
+// pictures are exactly what the generator writes today.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -69,7 +70,10 @@ TEST(RegenerationTest, RedrawsEveryCommittedPictureByteForByte) {
             needed.push_back(std::string("images/tiles/") + shape + "_" + rotation + ".png");
         }
     }
-    ASSERT_EQ(needed.size(), 3u + 4u + 36u + 5u + 36u);
+    for (const char* sound : {"thrust", "crash", "countdown_tick", "countdown_last", "new_best"}) {
+        needed.push_back(std::string("sounds/") + sound + ".wav");
+    }
+    ASSERT_EQ(needed.size(), 3u + 4u + 36u + 5u + 36u + 5u);
     for (const std::string& path : needed) {
         EXPECT_EQ(written.count(path), 1u) << path << " was not written";
     }
@@ -87,6 +91,12 @@ TEST(RegenerationTest, RedrawsTheCommittedDesktopIconsByteForByte) {
                   "hicolor/128x128/apps/zephlark.png", "hicolor/256x256/apps/zephlark.png"}));
 }
 
+TEST(RegenerationTest, RedrawsTheGuidesTileChartByteForByte) {
+    TempDir out;
+    ASSERT_EQ(runGenerator("--docs '" + out.path().string() + "'"), 0);
+    EXPECT_EQ(sameAsCommitted(out.path(), "docs"), (std::set<std::string>{"tiles.png"}));
+}
+
 TEST(RegenerationTest, FailsWithoutAUsableRoot) {
     TempDir scratch;
     const fs::path blocker = scratch.path() / "a-file";
@@ -100,6 +110,8 @@ TEST(RegenerationTest, FailsWithoutAUsableRoot) {
         {"root below a file", "'" + (blocker / "data").string() + "'"},
         {"icons without a root", "--icons"},
         {"icons below a file", "--icons '" + (blocker / "icons").string() + "'"},
+        {"guide's pictures without a root", "--docs"},
+        {"guide's pictures below a file", "--docs '" + (blocker / "docs").string() + "'"},
     };
     for (const auto& c : cases) {
         EXPECT_NE(runGenerator(c.arguments), 0) << c.what;

@@ -22,6 +22,7 @@ int textAt(const std::string& name, const std::string& text) {
         {"wayStatus", editor_text::wayStatus(g)},
         {"wayReason", editor_text::wayReason(g)},
         {"studioMessage", editor_text::studioMessage(g)},
+        {"cellPlace", editor_text::cellPlace(g)},
         {"studioPlace", editor_text::studioPlace(length, kWidth, g)},
         {"studioHint", editor_text::studioHint(length, kWidth, g)},
     };
