@@ -170,7 +170,7 @@ void PlayMode::drawOverWelcome() {
 }
 
 void PlayMode::drawMarks() {
-    const std::string distance = play::columnsText(columns());
+    const std::string distance = play::columnsText(columnsFlown());
     const play_text::At at = play_text::distance(game_.graphics.fonts[0].dst.w);
     large_.draw(game_.graphics, distance, at.x, at.y);
 }
@@ -218,7 +218,7 @@ uint32_t PlayMode::proofsTurn(uint32_t pauseMs, uint32_t frameSleepMs) {
     return pauseMs;
 }
 
-int32_t PlayMode::columns() const {
+int32_t PlayMode::columnsFlown() const {
     return play::columnsFlown(frames_);
 }
 
@@ -288,7 +288,7 @@ void PlayMode::goOn() {
 void PlayMode::endRound() {
     roundOver_ = true;
     paused_ = false;
-    lastColumns_ = columns();
+    lastColumns_ = columnsFlown();
     const std::string& level = game_.levelName;
     const bool hadBest = bests_.has(level);
     const bool beyond = bests_.take(level, lastColumns_);

@@ -102,7 +102,7 @@ public:
     const std::vector<Cave>& caves() const { return caves_; }
     size_t chosen() const { return chosen_; }
     bool paused() const { return paused_; }
-    int32_t columns() const;  // the round's distance so far
+    int32_t columnsFlown() const;  // the round's distance so far
     int32_t round() const { return round_; }
     const play::Bests& bests() const { return bests_; }
     // Waits until every cave is graded (tests).

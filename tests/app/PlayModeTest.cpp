@@ -146,9 +146,9 @@ TEST_F(PlayModeTest, ARoundEndsInOneLineTheCrashsDistanceAndTheBestFile) {
     for (int i = 0; i < 40 && game->hasCollided == 0; ++i) {
         frame();
     }
-    EXPECT_GT(game->playersGame.columns(), 0);
+    EXPECT_GT(game->playersGame.columnsFlown(), 0);
     flyUntilTheCrash();
-    const int32_t columns = game->playersGame.columns();
+    const int32_t columns = game->playersGame.columnsFlown();
     EXPECT_GT(columns, 2);
     const std::string line = play::roundLine(1, columns, columns);
     EXPECT_EQ(output, line + "\n");
@@ -177,7 +177,7 @@ TEST_F(PlayModeTest, ARoundEndsInOneLineTheCrashsDistanceAndTheBestFile) {
     flyUntilTheCrash();
     push(keyEvent(SDL_KEYUP, SDLK_SPACE));
     frame();
-    const int32_t second = game->playersGame.columns();
+    const int32_t second = game->playersGame.columnsFlown();
     ASSERT_LT(second, columns);
     EXPECT_EQ(output, line + "\n" + play::roundLine(2, second, columns) + "\n");
     EXPECT_EQ(fileContents(state.path() / "zephlark" / "best"),
@@ -270,7 +270,7 @@ TEST_F(PlayModeTest, EnterDuringTheCountdownDoesNothingMore) {
     EXPECT_FALSE(game->restartGame);
     EXPECT_EQ(game->hasCollided, 0);
     EXPECT_EQ(game->playersGame.round(), 1);
-    EXPECT_EQ(game->playersGame.columns(), 1);
+    EXPECT_EQ(game->playersGame.columnsFlown(), 1);
 }
 
 // P, or the window losing the focus, stops the round where it stands with "Paused" shown; P
@@ -305,7 +305,7 @@ TEST_F(PlayModeTest, PauseStandsTheCaveAndPGoesOn) {
         const Rect robot = game->robot.box;
         const int32_t scroll = game->level.scrollX;
         const int32_t first = game->level.firstColumn;
-        const int32_t columns = game->playersGame.columns();
+        const int32_t columns = game->playersGame.columnsFlown();
         const Shot before = shot();
         for (int i = 0; i < 20; ++i) {
             frame();
@@ -313,7 +313,7 @@ TEST_F(PlayModeTest, PauseStandsTheCaveAndPGoesOn) {
         EXPECT_EQ(game->robot.box.y, robot.y);
         EXPECT_EQ(game->level.scrollX, scroll);
         EXPECT_EQ(game->level.firstColumn, first);
-        EXPECT_EQ(game->playersGame.columns(), columns);
+        EXPECT_EQ(game->playersGame.columnsFlown(), columns);
         const Shot after = shot();
         EXPECT_TRUE(before.pixels == after.pixels) << "the paused picture changed";
         const play_text::At at = play_text::paused(9);
@@ -324,7 +324,7 @@ TEST_F(PlayModeTest, PauseStandsTheCaveAndPGoesOn) {
         for (int i = 0; i < 8; ++i) {
             frame();
         }
-        EXPECT_GT(game->playersGame.columns(), columns);
+        EXPECT_GT(game->playersGame.columnsFlown(), columns);
         EXPECT_FALSE(showsText(shot(), *font, "Paused", at.x, at.y));
         game->graphics.release();
         game.reset();
@@ -411,7 +411,7 @@ TEST_F(PlayModeTest, TheWelcomePictureOffersTheCaves) {
     EXPECT_NE(typesInFile("level_1"), typesInFile("level_0"));
     flyUntilTheCrash();
     EXPECT_EQ(fileContents(state.path() / "zephlark" / "best"),
-              "77 level_0\n" + std::to_string(game->playersGame.columns()) + " level_1\n");
+              "77 level_0\n" + std::to_string(game->playersGame.columnsFlown()) + " level_1\n");
 }
 
 // A cave the check would not call passable is marked so, in the marking font.

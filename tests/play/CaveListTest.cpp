@@ -4,13 +4,16 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "InstalledData.h"
 #include "TestDirs.h"
 
 namespace {
 
+namespace fs = std::filesystem;
 using Names = std::vector<std::string>;
 
 TEST(CaveList, TheLevelFilesOfAFolderAndNothingElse) {
@@ -42,6 +45,20 @@ TEST(CaveList, TheGamesDataFolderHoldsTheShippedLevels) {
     const Names names = play::caveNames(play::levelFolders(), "level_0");
     EXPECT_NE(std::find(names.begin(), names.end(), "level_0"), names.end());
     EXPECT_NE(std::find(names.begin(), names.end(), "level_1"), names.end());
+}
+
+// Installed, the game's levels lie beside its data and the player's own in their data folder.
+TEST(CaveList, InstalledTheGamesLevelsAndThePlayersOwn) {
+    TempDir installed;
+    installed.write("levels/level_0.lvl", "");
+    installed.write("levels/level_1.lvl", "");
+    InstalledGame game(installed.path());
+    const fs::path own = game.playerLevels();
+    fs::create_directories(own);
+    std::ofstream(own / "my_cave.lvl") << "";
+    std::ofstream(own / "level_1.lvl") << "";
+    EXPECT_EQ(play::caveNames(play::levelFolders(), "level_0"),
+              (Names{"level_0", "level_1", "my_cave"}));
 }
 
 }  // namespace
