@@ -26,10 +26,11 @@ ZEPHLARK_EXPECT_SDL=classic tests/package/run.sh build/tests/e2e/screen_probe
 
 echo "== the same build's tests on sdl12-compat (the SDL 1.2 API over SDL2) =="
 # Unpacked into the build tree, not installed. The tests check that the game and the test
-# programs really load sdl12-compat (ZEPHLARK_EXPECT_SDL): from their memory maps.
+# programs really load sdl12-compat (ZEPHLARK_EXPECT_SDL): from their memory maps. The programs
+# of plain game logic and the set-up scripts' test call nothing of SDL: they ran above.
 sdl12compat=$(./scripts/sdl12-compat-runtime.sh build/sdl12-compat)
 LD_LIBRARY_PATH=$sdl12compat${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH} ZEPHLARK_EXPECT_SDL=sdl12-compat \
-    ctest --test-dir build --output-on-failure -j "$jobs"
+    ctest --test-dir build --output-on-failure -j "$jobs" -LE "logic|scripts"
 
 echo "== sanitizer build and test =="
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DZEPHLARK_SANITIZE=ON \

@@ -1,8 +1,10 @@
 # The browser build's platform, included by the top-level CMakeLists.txt under Emscripten.
-# Emscripten's SDL 1.2 and SDL_image come with the compiler and need no flags: these empty
-# targets stand where the desktop build has pkg-config's.
+# Emscripten's SDL 1.2, SDL_image and SDL_mixer come with the compiler and need no flags: these
+# empty targets stand where the desktop build has pkg-config's. Its SDL_mixer plays through the
+# page's Web Audio.
 add_library(PkgConfig::SDL INTERFACE IMPORTED)
 add_library(PkgConfig::SDL_IMAGE INTERFACE IMPORTED)
+add_library(PkgConfig::SDL_MIXER INTERFACE IMPORTED)
 
 # Optimising links run emcc's JavaScript tools, which find Debian's node modules (acorn) only
 # through NODE_PATH.

@@ -71,6 +71,14 @@ public:
     // The window's caption; the iconified caption stays "=3".
     void setCaption(const std::string& caption);
 
+    // Switches the window to full screen, or back to a window, where the video driver can (SDL
+    // 1.2's toggle: X11's driver can, the dummy driver can't). Returns whether it switched. The
+    // first time the driver can't, one line on standard error says so, naming the driver; the
+    // times after say nothing more.
+    bool toggleFullScreen();
+    // Whether the window fills the screen.
+    bool isFullScreen() const;
+
     // --- Drawing. Everything lands on `screen` and shows at the next flip. Drawing from a slot
     // that holds no image (a failed load, or a slot number outside the table) copies nothing.
 
@@ -134,6 +142,7 @@ public:
 
 private:
     GlyphCuts glyphCuts[kFontCapacity];  // each font's glyphs, cut out for fast drawing
+    bool fullScreenRefusalSaid = false;
 
     // blitSprite, blit of a tile and blitEntity with the drawing time already read.
     int32_t blitSpriteAt(Sprite* spr, SDL_Surface* surface, Uint32 now);

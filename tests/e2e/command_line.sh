@@ -8,15 +8,6 @@ source "$(dirname "$0")/lib.sh"
 GAME=$(realpath "$GAME")
 SCREEN_PROBE=$(realpath "$SCREEN_PROBE")
 
-# Runs the game with the given arguments and no display at all: a window it tried to open
-# would fail with exit code 1. Sets OUT, ERR and CODE.
-run_without_display() {
-    env -u DISPLAY "$GAME" "$@" >"$E2E_TMP/out" 2>"$E2E_TMP/err"
-    CODE=$?
-    OUT=$(cat "$E2E_TMP/out")
-    ERR=$(cat "$E2E_TMP/err")
-}
-
 run_without_display --help
 [ "$CODE" = 0 ] || fail "--help exit code $CODE"
 [[ $OUT == "Usage: zephlark [options]"* ]] || fail "--help prints no usage: $OUT"

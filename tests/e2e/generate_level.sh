@@ -9,15 +9,6 @@ GAME=$1
 source "$(dirname "$0")/lib.sh"
 GAME=$(realpath "$GAME")
 
-# Runs the game with the given arguments, with no display and no SDL driver chosen: anything
-# that tried to open a window would fail. Sets OUT, ERR and CODE.
-run_without_display() {
-    env -u DISPLAY -u SDL_VIDEODRIVER "$GAME" "$@" >"$E2E_TMP/out" 2>"$E2E_TMP/err"
-    CODE=$?
-    OUT=$(cat "$E2E_TMP/out")
-    ERR=$(cat "$E2E_TMP/err")
-}
-
 tree=$E2E_TMP/tree
 mkdir -p "$tree/data/levels"
 for part in entities images tiles; do ln -s "$PWD/data/$part" "$tree/data/$part"; done

@@ -22,6 +22,10 @@ SCREEN_PROBE=$(realpath "$SCREEN_PROBE")
 [ -x "$GAME" ] || fail "no installed game at $GAME"
 DATA=$(realpath "$(dirname "$GAME")/../share/games/zephlark")
 [ -f "$DATA/levels/level_0.lvl" ] || fail "no installed data beside $GAME"
+# The sound effects come with the rest of the data (the script runs from the project root).
+for sound in data/sounds/*.wav; do
+    cmp -s "$sound" "$DATA/sounds/${sound##*/}" || fail "$sound is not installed as it is"
+done
 
 # The player's home, and a folder of theirs to start from.
 export HOME=$E2E_TMP/home

@@ -79,6 +79,15 @@ wait_for_window() {
     fail "no window named $pattern appeared"
 }
 
+# Runs the game ($GAME) with the given arguments, with no display and no SDL driver chosen:
+# anything that tried to open a window would fail with exit code 1. Sets OUT, ERR and CODE.
+run_without_display() {
+    env -u DISPLAY -u SDL_VIDEODRIVER "$GAME" "$@" >"$E2E_TMP/out" 2>"$E2E_TMP/err"
+    CODE=$?
+    OUT=$(cat "$E2E_TMP/out")
+    ERR=$(cat "$E2E_TMP/err")
+}
+
 # Waits until standard output holds the given text.
 wait_for_output() {
     for _ in $(seq 1 100); do
@@ -129,15 +138,17 @@ send_keys() {
 }
 
 # Which SDL 1.2 the running game has loaded, seen in its memory map: "sdl12-compat" (the SDL
-# 1.2 API over SDL2, which it loads beside itself) or "classic". Sets SDL_LIBRARY. A run that
+# 1.2 API over SDL2, whose library file counts on from libSDL-1.2.so.1, and which loads SDL2
+# beside itself) or "classic" (libSDL-1.2.so.0.*). SDL2 alone doesn't tell them apart once the
+# game has opened its sound: SDL_mixer brings SDL2 along on either. Sets SDL_LIBRARY. A run that
 # says which library it means to test (ZEPHLARK_EXPECT_SDL) fails on the other.
 SDL_LIBRARY=""
 detect_sdl_library() {
     local files
     files=$(awk '$6 ~ /^\// { print $6 }' "/proc/$GAME_PID/maps" 2>/dev/null | sort -u)
-    if grep -q '/libSDL2-2\.0\.so' <<<"$files"; then
+    if grep -q '/libSDL-1\.2\.so\.1\.' <<<"$files" && grep -q '/libSDL2-2\.0\.so' <<<"$files"; then
         SDL_LIBRARY=sdl12-compat
-    elif grep -q '/libSDL-1\.2\.so' <<<"$files"; then
+    elif grep -q '/libSDL-1\.2\.so\.0\.' <<<"$files"; then
         SDL_LIBRARY=classic
     else
         fail "the game has no SDL 1.2 library mapped"

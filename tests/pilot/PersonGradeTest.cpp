@@ -7,6 +7,7 @@
 #include "CapturedOutput.h"
 #include "PropertyRuns.h"
 #include "RandomCaves.h"
+#include "RobotAtStart.h"
 #include "flight/Flight.h"
 #include "pilot/PersonGrade.h"
 #include "pilot/Proof.h"
@@ -19,13 +20,7 @@ const Physics kPhysics = kPlayfieldPhysics;
 
 class Grading : public testing::Test {
 protected:
-    void SetUp() override {
-        captureStdout();
-        Entity read = EntityReader().getEntity("robot");
-        capturedStdout();
-        flight::putAtStart(read);
-        robot = pilot::robotShape(read);
-    }
+    void SetUp() override { robot = pilotsRobotAtStart(); }
 
     pilot::PersonVerdict graded(const Level& level, bool everyStart = true) const {
         return pilot::proveLevel(kPhysics, robot, level, everyStart).person;

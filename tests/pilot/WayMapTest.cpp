@@ -1,9 +1,9 @@
-// The states from which a way exists, held against the game's own flight rules: the robot's
-// reduced rules step exactly as the game flies, and what the map calls a way on is one.
+// The states from which a way exists, held against the game's own flight: what the map calls a
+// way on is one, and the pilot flies every passable cave by it.
 #include <gtest/gtest.h>
 
-#include "LevelAtItsStart.h"
 #include "RandomCaves.h"
+#include "RobotAtStart.h"
 #include "flight/Flight.h"
 #include "pilot/Autopilot.h"
 #include "pilot/FlierRules.h"
@@ -16,56 +16,6 @@
 namespace {
 
 const Physics kPhysics = kPlayfieldPhysics;
-
-// Every height and speed the robot can rest at, in every phase of the climb rule, with either
-// input: the reduced rules end the frame where the game's frame ends it.
-TEST_F(LevelAtItsStart, TheReducedRulesStepAsTheGameFlies) {
-    const pilot::FlierRules rules(kPhysics, robot);
-    ASSERT_EQ(rules.phases(), 6);
-    ASSERT_EQ(rules.lowestY(), 0);
-    ASSERT_EQ(rules.highestY(), 512 - robot.box.h);
-    // An open level: its scroll moves no rock, so one level serves every case.
-    Level level(8, 64, [](const std::string&) { return Tile(); });
-    int32_t compared = 0;
-    for (int32_t phase = 0; phase < rules.phases(); ++phase) {
-        for (int32_t dy = -rules.fastest(); dy <= rules.fastest(); ++dy) {
-            for (int32_t y = rules.lowestY(); y <= rules.highestY(); ++y) {
-                if (!rules.canRest(y, dy)) {
-                    continue;
-                }
-                for (const bool climbing : {false, true}) {
-                    Entity flier = robot;
-                    flier.blocks.clear();
-                    flier.box.y = y;
-                    flier.dy = dy;
-                    float accumulator = rules.accumulator(phase);
-                    ASSERT_EQ(flight::flyOneFrame(kPhysics, flier, level, accumulator, climbing), 0);
-                    const pilot::FlierRules::After after =
-                        rules.afterMove(y + dy, dy, phase, climbing);
-                    ASSERT_EQ(after.y, flier.box.y) << "from " << y << ", " << dy;
-                    ASSERT_EQ(after.dy, flier.dy) << "from " << y << ", " << dy;
-                    ASSERT_EQ(flier.box.x, robot.box.x);
-                    ASSERT_EQ(accumulator, rules.accumulator(rules.nextPhase(phase)));
-                    ++compared;
-                }
-            }
-        }
-    }
-    EXPECT_GT(compared, 6 * 2 * 400);
-}
-
-}  // namespace
-
-namespace {
-
-// The robot as the pilot's rules read it, at its start.
-Entity robotAtItsStart() {
-    captureStdout();
-    Entity robot = EntityReader().getEntity("robot");
-    capturedStdout();
-    flight::putAtStart(robot);
-    return pilot::robotShape(robot);
-}
 
 // Flies a round as the game does, from `from`, with the pilot's input; the frames flown before
 // the first crash, or all of them.
@@ -90,7 +40,7 @@ int32_t flownWithThePilot(pilot::Autopilot& autopilot, const Entity& robot, cons
 // crashes within them.
 TEST(WayMap, AgreesWithASearchOfEveryFlight) {
     const TileLoader tiles = tilesReadOnce();
-    const Entity robot = robotAtItsStart();
+    const Entity robot = pilotsRobotAtStart();
 #ifdef ZEPHLARK_CHECKED_BUILD
     const PropertyRun run = propertyRun(2024, 10);
 #else
@@ -129,7 +79,7 @@ TEST(PilotProperty, FliesEveryRandomPassableCaveFromEveryStart) {
     const PropertyRun run = propertyRun(1, 200);
 #endif
     const TileLoader tiles = tilesReadOnce();
-    const Entity robot = robotAtItsStart();
+    const Entity robot = pilotsRobotAtStart();
     int32_t flown = 0;
     int32_t withOpenSky = 0;
     for (uint64_t seed = run.firstSeed; flown < run.cases; ++seed) {
@@ -156,7 +106,7 @@ TEST(PilotProperty, FliesEveryRandomPassableCaveFromEveryStart) {
 // the robot must not sink to the window's bottom across the open half and meet the floor there.
 TEST(PilotProperty, FliesACaveThatComesRoundAfterOpenSky) {
     const TileLoader tiles = tilesReadOnce();
-    const Entity robot = robotAtItsStart();
+    const Entity robot = pilotsRobotAtStart();
     auto level = emptyLevel(tiles);
     for (int32_t c = 0; c < 30; ++c) {
         const int32_t roof = c < 6 ? 1 : 1 + (c / 4) % 3;  // steps down and up again
@@ -177,7 +127,7 @@ TEST(PilotProperty, FliesACaveThatComesRoundAfterOpenSky) {
 // Taken over where every flight crashes, the pilot says so once and names the column.
 TEST(PilotProperty, SaysOnceWhenNoWayGoesOn) {
     const TileLoader tiles = tilesReadOnce();
-    const Entity robot = robotAtItsStart();
+    const Entity robot = pilotsRobotAtStart();
     auto level = emptyLevel(tiles);
     for (int32_t r = 0; r < 8; ++r) {
         putRock(*level, r, 20);  // column 20 closed

@@ -394,3 +394,56 @@ TEST(GraphicsDeathTest, WindowThatCannotOpenIsReportedAndEndsWithExitCodeOne) {
         },
         testing::ExitedWithCode(1), "^Unable to set video mode: Invalid width or height\n$");
 }
+
+namespace {
+
+// Whether the SDL 1.2 this process runs on is sdl12-compat (versions from 1.2.50 on) rather than
+// the classic library: over SDL2 even the dummy video driver takes the full screen.
+bool onSdl12Compat() {
+    return SDL_Linked_Version()->patch >= 50;
+}
+
+// Full screen on, then off again, as F11 twice: the window's one screen surface throughout,
+// still drawn on and shown.
+void expectFullScreenAndBack(Graphics& g) {
+    SDL_Surface* const screen = g.screen;
+    ASSERT_FALSE(g.isFullScreen());
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(g.toggleFullScreen());
+    EXPECT_TRUE(g.isFullScreen());
+    EXPECT_EQ(g.screen, screen);
+    EXPECT_EQ(SDL_GetVideoSurface(), screen);
+    g.fillBox(10, 10, 4, 4, g.mapColor(0, 255, 0));
+    g.flip();
+    EXPECT_TRUE(g.toggleFullScreen());
+    EXPECT_FALSE(g.isFullScreen());
+    EXPECT_EQ(SDL_GetVideoSurface(), screen);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+}  // namespace
+
+TEST(Graphics, FullScreenWhereTheDriverCantIsRefusedInOneLineOnce) {
+    ReleasingGraphics g(768, 512, 64);
+    if (onSdl12Compat()) {
+        expectFullScreenAndBack(g);
+        return;
+    }
+    // Classic SDL's dummy driver has no full screen.
+    for (const char* expected : {"Full screen is not available on the dummy video driver\n", ""}) {
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(g.toggleFullScreen());
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), expected);
+        EXPECT_FALSE(g.isFullScreen());
+        EXPECT_NE(g.screen, nullptr);
+    }
+}
+
+// On a real X server (tests/e2e/full_screen.sh runs it in Xvfb on X11's driver).
+TEST(Graphics, DISABLED_FullScreenOnX11) {
+    ReleasingGraphics g(768, 512, 64);
+    char driver[32] = "";
+    ASSERT_NE(SDL_VideoDriverName(driver, sizeof driver), nullptr);
+    ASSERT_STREQ(driver, "x11");
+    expectFullScreenAndBack(g);
+}

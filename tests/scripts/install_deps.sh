@@ -134,9 +134,9 @@ expect_not_asked() {  # NAME PACKAGE...: none was asked for
     for p in "${@:2}"; do [[ $asked != *" $p "* ]] || fail "$1: $p installed"; done
 }
 
-# The playing set is the compiler, make, CMake, pkg-config and the SDL 1.2, SDL_image and libpng
-# development files; nothing of the tests, the browser version or the package.
-play="g++ make cmake pkg-config libsdl1.2-dev libsdl-image1.2-dev libpng-dev"
+# The playing set is the compiler, make, CMake, pkg-config and the SDL 1.2, SDL_image, SDL_mixer
+# and libpng development files; nothing of the tests, the browser version or the package.
+play="g++ make cmake pkg-config libsdl1.2-dev libsdl-image1.2-dev libsdl-mixer1.2-dev libpng-dev"
 not_for_playing="emscripten nodejs npm chromium clang libclang-rt-14-dev lintian debhelper dpkg-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool"
 

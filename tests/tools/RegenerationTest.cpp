@@ -1,4 +1,5 @@
-// The committed pictures and text files under data/ are exactly what the generator writes today.
+// The committed pictures, text files and sounds under data/ are exactly what the generator writes
+// today.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -69,7 +70,10 @@ TEST(RegenerationTest, RedrawsEveryCommittedPictureByteForByte) {
             needed.push_back(std::string("images/tiles/") + shape + "_" + rotation + ".png");
         }
     }
-    ASSERT_EQ(needed.size(), 3u + 4u + 36u + 5u + 36u);
+    for (const char* sound : {"thrust", "crash", "countdown_tick", "countdown_last", "new_best"}) {
+        needed.push_back(std::string("sounds/") + sound + ".wav");
+    }
+    ASSERT_EQ(needed.size(), 3u + 4u + 36u + 5u + 36u + 5u);
     for (const std::string& path : needed) {
         EXPECT_EQ(written.count(path), 1u) << path << " was not written";
     }

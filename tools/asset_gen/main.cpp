@@ -1,8 +1,8 @@
 // asset_gen <root>: draws every picture of the game and writes it as a PNG below <root>
 // (normally the game's data directory), then writes the text files that describe the robot,
-// the tiles and the levels, creating directories as needed. The text files are all made before
-// anything is written, so a failure while making one, such as a level that fails its checks,
-// leaves the tree untouched.
+// the tiles and the levels, and the sound effects, creating directories as needed. The text files
+// and the sounds are all made before anything is written, so a failure while making one, such as
+// a level that fails its checks, leaves the tree untouched.
 //
 // asset_gen --icons <root>: draws the game's icon for the desktop's menus, in every size of the
 // hicolor theme, below <root> (normally dist/icons, which is installed as share/icons).
@@ -17,6 +17,7 @@
 
 #include "pictures.h"
 #include "png/PngWriter.h"
+#include "sounds.h"
 #include "text_files.h"
 
 namespace {
@@ -32,9 +33,9 @@ bool makeParent(const std::filesystem::path& target) {
     return true;
 }
 
-bool writeText(const std::filesystem::path& target, const std::string& text) {
+bool writeFile(const std::filesystem::path& target, const std::string& contents) {
     std::ofstream out(target, std::ios::binary | std::ios::trunc);
-    out << text;
+    out << contents;
     out.close();
     if (!out) {
         std::fprintf(stderr, "asset_gen: cannot write %s\n", target.c_str());
@@ -73,10 +74,13 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path root(argv[1]);
 
-    std::vector<std::pair<std::filesystem::path, std::string>> texts;
+    std::vector<std::pair<std::filesystem::path, std::string>> files;
     try {
         for (const asset_gen::TextFile& file : asset_gen::textFiles()) {
-            texts.emplace_back(root / file.path, file.write());
+            files.emplace_back(root / file.path, file.write());
+        }
+        for (const asset_gen::SoundFile& sound : asset_gen::sounds()) {
+            files.emplace_back(root / sound.path, asset_gen::wavFile(sound.make()));
         }
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "asset_gen: %s\n", failure.what());
@@ -96,8 +100,8 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    for (const auto& [target, text] : texts) {
-        if (!makeParent(target) || !writeText(target, text)) {
+    for (const auto& [target, contents] : files) {
+        if (!makeParent(target) || !writeFile(target, contents)) {
             return 1;
         }
     }
