@@ -276,6 +276,10 @@ void PlayMode::takeGrade() {
 void PlayMode::pause() {
     paused_ = true;
     pausedAt_ = game_.roundClock();
+    // The round stands: no climb until it goes on.
+    if (cues.climb) {
+        cues.climb(false);
+    }
 }
 
 void PlayMode::goOn() {

@@ -46,7 +46,8 @@ struct PlayParts {
 // The moments of the player's game that a sound could follow. Each is left empty until
 // something listens.
 struct PlayCues {
-    std::function<void(bool held)> climb;        // every playing frame: whether Space is held
+    std::function<void(bool held)> climb;        // every playing frame: whether Space is held;
+                                                 // false as the round pauses
     std::function<void()> crash;                 // the round's crash
     std::function<void(int32_t number)> count;   // each number of the countdown, as it shows
     std::function<void()> newBest;               // a round beyond the cave's best so far

@@ -414,6 +414,56 @@ TEST_F(PlayModeTest, TheWelcomePictureOffersTheCaves) {
               "77 level_0\n" + std::to_string(game->playersGame.columnsFlown()) + " level_1\n");
 }
 
+// A file the game can't read is reported on standard error: standard output is the rounds'.
+TEST_F(PlayModeTest, AFileThatCantBeReadIsReportedOnStandardError) {
+    TempDir content;
+    fs::copy("data", content.path() / "data", fs::copy_options::recursive);
+    fs::remove(content.path() / "data" / "tiles" / "square_0.til");
+    ScopedWorkingDir inside(content.path());
+    testing::internal::CaptureStderr();
+    build("level_1");
+    startRound();
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(output, "");
+    EXPECT_NE(errors.find("Unable to open data/tiles/square_0.til"), std::string::npos) << errors;
+}
+
+// The moments a sound could follow, each once where it happens: the numbers of the countdown,
+// Space held and let go, the pause, the crash; a new best only beyond a best there was.
+TEST_F(PlayModeTest, TheCuesFollowTheRound) {
+    state.write("zephlark/best", "1 level_0\n");
+    build();
+    std::vector<std::string> cues;
+    PlayCues& said = game->playersGame.cues;
+    said.count = [&](int32_t n) { cues.push_back("count " + std::to_string(n)); };
+    said.climb = [&](bool held) {
+        if (cues.empty() || cues.back() != (held ? "climb" : "fall")) {
+            cues.push_back(held ? "climb" : "fall");
+        }
+    };
+    said.crash = [&] { cues.push_back("crash"); };
+    said.newBest = [&] { cues.push_back("new best"); };
+    startRound();
+    frame();
+    push(keyEvent(SDL_KEYDOWN, SDLK_SPACE));
+    frame();
+    push(keyEvent(SDL_KEYUP, SDLK_SPACE));
+    frame();
+    tap(SDLK_p);
+    tap(SDLK_p);
+    flyUntilTheCrash();
+    // The first round went beyond the best of 1 column. A second round, Space held from its
+    // second frame, crashes sooner: no new best.
+    tap(SDLK_RETURN);
+    push(keyEvent(SDL_KEYDOWN, SDLK_SPACE));
+    flyUntilTheCrash();
+    push(keyEvent(SDL_KEYUP, SDLK_SPACE));
+    frame();
+    EXPECT_EQ(cues, (std::vector<std::string>{"count 3", "count 2", "count 1", "fall", "climb",
+                                              "fall", "crash", "new best", "count 3", "count 2", "count 1",
+                                              "fall", "climb", "crash"}));
+}
+
 // A cave the check would not call passable is marked so, in the marking font.
 TEST_F(PlayModeTest, AnImpassableCaveIsMarked) {
     TempDir content;
