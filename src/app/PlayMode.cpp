@@ -120,10 +120,9 @@ bool PlayMode::queueCrashText() {
     }
     Font& font = game_.graphics.fonts[0];
     const int32_t g = font.dst.w;
-    const std::string crashed = play::crashedText(lastColumns_, lastBest_);
-    const play_text::At at = play_text::crashed(g, static_cast<int32_t>(crashed.size()));
+    const play_text::At at = play_text::crashed(g, static_cast<int32_t>(crashedText_.size()));
     const round_text::At pressEnter = round_text::pressEnter(g);
-    font.print(crashed.c_str(), at.x, at.y);
+    font.print(crashedText_.c_str(), at.x, at.y);
     font.print("Press Enter to restart.", pressEnter.x, pressEnter.y);
     return true;
 }
@@ -170,9 +169,13 @@ void PlayMode::drawOverWelcome() {
 }
 
 void PlayMode::drawMarks() {
-    const std::string distance = play::columnsText(columnsFlown());
+    // Written again only when it changes: a steady frame makes no text of its own.
+    if (const int32_t columns = columnsFlown(); columns != distanceShown_) {
+        distanceShown_ = columns;
+        distanceText_ = play::columnsText(columns);
+    }
     const play_text::At at = play_text::distance(game_.graphics.fonts[0].dst.w);
-    large_.draw(game_.graphics, distance, at.x, at.y);
+    large_.draw(game_.graphics, distanceText_, at.x, at.y);
 }
 
 bool PlayMode::beginRound() {
@@ -292,12 +295,13 @@ void PlayMode::goOn() {
 void PlayMode::endRound() {
     roundOver_ = true;
     paused_ = false;
-    lastColumns_ = columnsFlown();
+    const int32_t columns = columnsFlown();
     const std::string& level = game_.levelName;
     const bool hadBest = bests_.has(level);
-    const bool beyond = bests_.take(level, lastColumns_);
-    lastBest_ = bests_.best(level);
-    std::cout << play::roundLine(round_, lastColumns_, lastBest_) << std::endl;
+    const bool beyond = bests_.take(level, columns);
+    const int32_t best = bests_.best(level);
+    crashedText_ = play::crashedText(columns, best);
+    std::cout << play::roundLine(round_, columns, best) << std::endl;
     if (cues.crash) {
         cues.crash();
     }

@@ -134,8 +134,9 @@ private:
     int64_t frames_ = 0;  // playing frames of the round
     int32_t round_ = 0;
     bool roundOver_ = false;
-    int32_t lastColumns_ = 0;
-    int32_t lastBest_ = 0;
+    std::string crashedText_;      // the crash's message, made as the round ends
+    int32_t distanceShown_ = -1;   // the distance `distanceText_` says
+    std::string distanceText_;
     bool paused_ = false;
     bool pauseAtStart_ = false;  // the focus went during the countdown
     uint32_t pausedAt_ = 0;
