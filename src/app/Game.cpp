@@ -10,8 +10,8 @@
 #include "editor/LevelView.h"
 #include "editor/Palette.h"
 #include "play/BestFile.h"
-#include "readers/Printable.h"
 #include "readers/LevelWriter.h"
+#include "readers/Printable.h"
 #include "world/Wrapping.h"
 
 namespace {
@@ -104,20 +104,24 @@ Game::Game(std::string name, ModeChoice choice)
       entityReader(entityReaderFor(choice)),
       robot(loadRobot(entityReader, graphics)),
       paperSprite(registeredSprite(graphics, Sprite(), "paper")),
-      welcomeSprite(registeredSprite(graphics, welcomePicture(), welcomePictureName(choice == ModeChoice::Studio))),
-      palettePicture(choice == ModeChoice::Studio ? registeredSprite(graphics, Sprite(), editor::kPalettePicture)
-                             : Sprite()),
+      welcomeSprite(registeredSprite(graphics, welcomePicture(),
+                                     welcomePictureName(choice == ModeChoice::Studio))),
+      palettePicture(choice == ModeChoice::Studio
+                         ? registeredSprite(graphics, Sprite(), editor::kPalettePicture)
+                         : Sprite()),
       levelReader(levelReaderFor(choice)),
       level(filledLevel(levelReader, graphics, levelName, choice)),
       editor(levelName),
-      studio(choice == ModeChoice::Studio, {levelName, input.keyboard, graphics, physics, robot, palettePicture,
-                       levelReader, level, editor, hasCollided, restartGame, showWelcomeScreen,
-                       roundStart, climbAccumulator, pacer, clock, roundClock}),
+      studio(choice == ModeChoice::Studio,
+             {levelName, input.keyboard, graphics, physics, robot, palettePicture, levelReader,
+              level, editor, hasCollided, restartGame, showWelcomeScreen, roundStart,
+              climbAccumulator, pacer, clock, roundClock}),
       playersGame(choice == ModeChoice::Play,
-           {levelName, input.keyboard, graphics, physics, robot, hasCollided, restartGame,
-            showWelcomeScreen, roundStart, roundClock, [this] { scanInput(); },
-            [this] { return immediateQuitRequested(); }},
-           choice == ModeChoice::Play ? play::bestFileName() : std::string(), warnOnStandardError),
+                  {levelName, input.keyboard, graphics, physics, robot, hasCollided, restartGame,
+                   showWelcomeScreen, roundStart, roundClock, [this] { scanInput(); },
+                   [this] { return immediateQuitRequested(); }},
+                  choice == ModeChoice::Play ? play::bestFileName() : std::string(),
+                  warnOnStandardError),
       mode(choice == ModeChoice::Studio ? static_cast<FrameMode&>(studio)
            : choice == ModeChoice::Play ? static_cast<FrameMode&>(playersGame)
                                         : asFirstMet_) {

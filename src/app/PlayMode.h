@@ -46,11 +46,11 @@ struct PlayParts {
 // The moments of the player's game that a sound could follow. Each is left empty until
 // something listens.
 struct PlayCues {
-    std::function<void(bool held)> climb;        // every playing frame: whether Space is held;
-                                                 // false as the round pauses
-    std::function<void()> crash;                 // the round's crash
-    std::function<void(int32_t number)> count;   // each number of the countdown, as it shows
-    std::function<void()> newBest;               // a round beyond the cave's best so far
+    std::function<void(bool held)> climb;       // every playing frame: whether Space is held;
+                                                // false as the round pauses
+    std::function<void()> crash;                // the round's crash
+    std::function<void(int32_t number)> count;  // each number of the countdown, as it shows
+    std::function<void()> newBest;              // a round beyond the cave's best so far
 };
 
 // The player's game (--play) within the game's frame: no editor in the way, a console that
@@ -81,8 +81,7 @@ public:
     // Switched on: reads the bests, lists the caves and starts grading them beside the game.
     // `bestFile` is where the bests are kept ("" keeps them for this game only); `warn` says
     // what goes wrong with it, once.
-    PlayMode(bool on, const PlayParts& parts, const std::string& bestFile,
-             play::Bests::Warn warn);
+    PlayMode(bool on, const PlayParts& parts, const std::string& bestFile, play::Bests::Warn warn);
     ~PlayMode() override;
 
     bool editorShown() const override { return false; }
@@ -134,8 +133,8 @@ private:
     int64_t frames_ = 0;  // playing frames of the round
     int32_t round_ = 0;
     bool roundOver_ = false;
-    std::string crashedText_;      // the crash's message, made as the round ends
-    int32_t distanceShown_ = -1;   // the distance `distanceText_` says
+    std::string crashedText_;     // the crash's message, made as the round ends
+    int32_t distanceShown_ = -1;  // the distance `distanceText_` says
     std::string distanceText_;
     bool paused_ = false;
     bool pauseAtStart_ = false;  // the focus went during the countdown

@@ -185,7 +185,8 @@ std::string writeAtomically(const std::string& fileName, const std::string& text
     return why;
 }
 
-Bests::Bests(std::string fileName, Warn warn) : fileName_(std::move(fileName)), warn_(std::move(warn)) {
+Bests::Bests(std::string fileName, Warn warn)
+    : fileName_(std::move(fileName)), warn_(std::move(warn)) {
     if (fileName_.empty()) {
         return;
     }

@@ -33,7 +33,8 @@ std::vector<std::string> levelsIn(const std::string& folder) {
             continue;
         }
         struct stat status;
-        const std::string path = (folder.empty() || folder.back() == '/' ? folder : folder + "/") + file;
+        const std::string path =
+            (folder.empty() || folder.back() == '/' ? folder : folder + "/") + file;
         if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
             continue;
         }

@@ -28,7 +28,8 @@ bool LargeText::enlarge(Graphics& graphics) {
     SDL_LockSurface(sheet);
     const int bytes = format->BytesPerPixel;
     for (int y = 0; y < sheet->h; ++y) {
-        const Uint8* from = static_cast<const Uint8*>(source->pixels) + (y / scale_) * source->pitch;
+        const Uint8* from =
+            static_cast<const Uint8*>(source->pixels) + (y / scale_) * source->pitch;
         Uint8* to = static_cast<Uint8*>(sheet->pixels) + y * sheet->pitch;
         for (int x = 0; x < sheet->w; ++x) {
             std::memcpy(to + x * bytes, from + (x / scale_) * bytes, static_cast<size_t>(bytes));

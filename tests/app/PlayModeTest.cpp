@@ -460,8 +460,8 @@ TEST_F(PlayModeTest, TheCuesFollowTheRound) {
     push(keyEvent(SDL_KEYUP, SDLK_SPACE));
     frame();
     EXPECT_EQ(cues, (std::vector<std::string>{"count 3", "count 2", "count 1", "fall", "climb",
-                                              "fall", "crash", "new best", "count 3", "count 2", "count 1",
-                                              "fall", "climb", "crash"}));
+                                              "fall", "crash", "new best", "count 3", "count 2",
+                                              "count 1", "fall", "climb", "crash"}));
 }
 
 // A cave the check would not call passable is marked so, in the marking font.

@@ -43,9 +43,9 @@ TEST(BestFile, ReadsItsOwnLinesAndRefusesAnyOther) {
     ASSERT_TRUE(play::readBests("", bests));
     EXPECT_TRUE(bests.empty());
 
-    for (const char* corrupt : {"level_0 1020\n", "1020\n", "1020 \n", " level_0\n", "\n",
-                                "-3 level_0\n", "2147483648 level_0\n", "12a level_0\n",
-                                "\x89PNG\r\n"}) {
+    for (const char* corrupt :
+         {"level_0 1020\n", "1020\n", "1020 \n", " level_0\n", "\n", "-3 level_0\n",
+          "2147483648 level_0\n", "12a level_0\n", "\x89PNG\r\n"}) {
         std::map<std::string, int32_t> kept{{"kept", 1}};
         EXPECT_FALSE(play::readBests(corrupt, kept)) << corrupt;
         EXPECT_EQ(kept.size(), 1u) << "a refused text changed the bests: " << corrupt;

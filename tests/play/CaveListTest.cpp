@@ -18,8 +18,8 @@ using Names = std::vector<std::string>;
 
 TEST(CaveList, TheLevelFilesOfAFolderAndNothingElse) {
     TempDir dir;
-    for (const char* file : {"b.lvl", "a.lvl", "a.lvl.bak", "c.lvl.Xy12Zq", ".hidden.lvl",
-                             "notes.txt", "lvl"}) {
+    for (const char* file :
+         {"b.lvl", "a.lvl", "a.lvl.bak", "c.lvl.Xy12Zq", ".hidden.lvl", "notes.txt", "lvl"}) {
         dir.write(file, "empty\n");
     }
     std::filesystem::create_directories(dir.path() / "folder.lvl");

@@ -20,9 +20,9 @@ TEST(Distance, ThousandsAreMarked) {
         int64_t count;
         const char* text;
     };
-    for (const Case& c : {Case{0, "0"}, Case{7, "7"}, Case{999, "999"}, Case{1000, "1,000"},
-                          Case{1020, "1,020"}, Case{123456, "123,456"},
-                          Case{1234567, "1,234,567"}, Case{-4321, "-4,321"}}) {
+    for (const Case& c :
+         {Case{0, "0"}, Case{7, "7"}, Case{999, "999"}, Case{1000, "1,000"}, Case{1020, "1,020"},
+          Case{123456, "123,456"}, Case{1234567, "1,234,567"}, Case{-4321, "-4,321"}}) {
         EXPECT_EQ(play::withThousands(c.count), c.text);
     }
 }
