@@ -83,7 +83,10 @@ escaped_ms=$(($(date +%s%N) / 1000000))
 xdotool key Escape
 wait_for_end 5
 echo "Escape to the end: $((ENDED_MS - escaped_ms)) ms; Enter to the end: $((ENDED_MS - entered_ms)) ms"
-[ $((ENDED_MS - escaped_ms)) -le 1000 ] || fail "Escape during the countdown took $((ENDED_MS - escaped_ms)) ms"
+# Within a second; the sanitizer build, several times slower, is given its patience
+# (ZEPHLARK_E2E_PATIENCE). However slow, the game must not wait out the three seconds' count.
+[ $((ENDED_MS - escaped_ms)) -le $((1000 * ${ZEPHLARK_E2E_PATIENCE:-1})) ] ||
+    fail "Escape during the countdown took $((ENDED_MS - escaped_ms)) ms"
 [ $((ENDED_MS - entered_ms)) -lt 3000 ] || fail "the game waited for the countdown to end"
 
 shown=$(terminal "$E2E_TMP/play.log")
