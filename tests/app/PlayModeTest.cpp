@@ -3,6 +3,7 @@
 // the mouse that does nothing, and the choice of cave on the welcome picture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -306,16 +307,17 @@ TEST_F(PlayModeTest, PauseStandsTheCaveAndPGoesOn) {
         const int32_t scroll = game->level.scrollX;
         const int32_t first = game->level.firstColumn;
         const int32_t columns = game->playersGame.columnsFlown();
-        const Shot before = shot();
+        const float climbRule = game->climbAccumulator;
         for (int i = 0; i < 20; ++i) {
             frame();
         }
+        EXPECT_EQ(game->climbAccumulator, climbRule);
+        EXPECT_EQ(game->robot.box.x, robot.x);
         EXPECT_EQ(game->robot.box.y, robot.y);
         EXPECT_EQ(game->level.scrollX, scroll);
         EXPECT_EQ(game->level.firstColumn, first);
         EXPECT_EQ(game->playersGame.columnsFlown(), columns);
         const Shot after = shot();
-        EXPECT_TRUE(before.pixels == after.pixels) << "the paused picture changed";
         const play_text::At at = play_text::paused(9);
         EXPECT_TRUE(showsText(after, *font, "Paused", at.x, at.y));
 
@@ -333,21 +335,50 @@ TEST_F(PlayModeTest, PauseStandsTheCaveAndPGoesOn) {
 }
 
 // No editor in the way: the pointer over a cell is neither boxed nor named, and no button
-// changes the cave.
+// changes the cave. (The tiles and the robot animate as time goes, so the picture itself is not
+// compared.)
 TEST_F(PlayModeTest, TheMouseDoesNothing) {
     build();
     startRound();
     flyUntilTheCrash();
-    const Shot still = shot();
     const std::vector<TileType> cells = typesOf(game->level);
+    SDL_Surface* screen = game->graphics.screen;
+    const Uint32 boxColour = SDL_MapRGB(screen->format, 0, 255, 64);
+    const auto boxed = [&](const Shot& picture) {
+        return std::count(picture.pixels.begin(), picture.pixels.end(), boxColour);
+    };
+    // The name of any tile, where the editor writes the name of the one under the pointer.
+    const auto named = [&](const Shot& picture) {
+        int x = 0;
+        int y = 0;
+        SDL_GetMouseState(&x, &y);
+        const editor_text::At at = editor_text::tileNameAbove(x, y, 9);
+        for (int32_t type = 0; type < kTileTypeCount; ++type) {
+            if (showsText(picture, *negative, tileTypeName(type), at.x, at.y)) {
+                return std::string(tileTypeName(type));
+            }
+        }
+        return std::string();
+    };
+    const auto look = [&](const char* what) {
+        const Shot picture = shot();
+        EXPECT_EQ(boxed(picture), 0) << what << ": a cell is boxed";
+        EXPECT_EQ(named(picture), "") << what << ": a tile is named";
+    };
     for (Uint8 button : {SDL_BUTTON_LEFT, SDL_BUTTON_MIDDLE, SDL_BUTTON_RIGHT}) {
+        SCOPED_TRACE(static_cast<int>(button));
         for (const int x : {32, 5 * 64 + 32, 9 * 64 + 32}) {
             SDL_WarpMouse(static_cast<Uint16>(x), 3 * 64 + 32);
             frame();
+            frame();
+            look("the pointer over a cell");
             holdMouseButton(button);
             frame();
+            look("a button held");
             SDL_WarpMouse(static_cast<Uint16>(x + 64), 6 * 64 + 32);
             frame();
+            frame();
+            look("a button dragged");
             releaseMouseButton(button);
             frame();
         }
@@ -360,7 +391,6 @@ TEST_F(PlayModeTest, TheMouseDoesNothing) {
     frame();
     EXPECT_EQ(typesOf(game->level), cells);
     EXPECT_EQ(game->editor.edits, 0u);
-    EXPECT_TRUE(shot().pixels == still.pixels) << "the pointer or a button changed the picture";
 }
 
 // Left and Right choose among the caves, each shown with its grade for a person and the best;
