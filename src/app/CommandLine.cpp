@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "app/FramePacer.h"
+#include "editor/StudioKeys.h"
 #include "readers/LevelReader.h"
 
 #ifndef ZEPHLARK_VERSION
@@ -68,6 +69,33 @@ bool takeValue(const std::vector<std::string>& args, std::size_t& i, const std::
     }
     value = args[++i];
     return true;
+}
+
+// The studio's own keys from their table, a key's names in a column of 20 (on a line of their
+// own when longer) and what it does beside them.
+std::string studioKeys() {
+    constexpr std::size_t kKeyColumn = 20;
+    std::string text;
+    for (const studio_keys::StudioKey& key : studio_keys::kStudioKeys) {
+        if (key.gameToo) {
+            continue;
+        }
+        const std::string names = key.keys;
+        text += "  " + names;
+        if (names.size() < kKeyColumn) {
+            text += std::string(kKeyColumn - names.size(), ' ');
+        } else {
+            text += "\n" + std::string(kKeyColumn + 2, ' ');
+        }
+        for (const char* c = key.help; *c != '\0'; ++c) {
+            text += *c;
+            if (*c == '\n') {
+                text += std::string(kKeyColumn + 2, ' ');
+            }
+        }
+        text += "\n";
+    }
+    return text;
 }
 
 }  // namespace
@@ -331,27 +359,8 @@ std::string usage() {
            "as it was before the game's first save stays beside it as NAME.lvl.bak); Ctrl+Z\n"
            "and Ctrl+Y undo and redo the mouse's edits of the current round.\n"
            "\n"
-           "In the studio (--edit), besides the game's keys and buttons:\n"
-           "  Tab                 the edit view: the round waits, the cave stands on whole\n"
-           "                      tiles; Tab again plays on from where it stood\n"
-           "  Left, Right         the view one column back, forward (round the level)\n"
-           "  PageUp, PageDown    the view a screen (12 columns) back, forward\n"
-           "  Home                the view to column 0\n"
-           "  Enter (edit view)   a new round with the view's first column first\n"
-           "  P (edit view)       the palette of every tile: a click takes one as the brush\n"
-           "  Shift+left drag     a rectangle filled with the brush (with Ctrl: erased)\n"
-           "  Ctrl+R              back to the level's file (Ctrl+Z takes it back)\n"
-           "  W                   the way the pilot found, drawn over the cave in the colour\n"
-           "                      of how many flights with human timing are still alive;\n"
-           "                      the pilot proves and grades the level again after every\n"
-           "                      edit (\"Way: passable, fair\" or \"Way: blocked at column\n"
-           "                      N\", also on standard output)\n"
-           "  A                   the pilot flies this round (Space takes the controls back)\n"
-           "  F                   fill every empty column with cave that joins yours and\n"
-           "                      makes the level passable at the studio's grade (again:\n"
-           "                      another fill; Ctrl+Z takes it back)\n"
-           "  G                   the grade F fills at: easy, fair, hard, expert\n"
-           "  Escape              with unsaved edits, asks first: Escape again quits\n"
+           "In the studio (--edit), besides the game's keys and buttons:\n" +
+           studioKeys() +
            "\n"
            "Exit status: 0 when the game ends normally, 1 when SDL can't start, 2 when the\n"
            "command line is wrong. With --check: 0 when the files are sound and the level\n"

@@ -74,6 +74,16 @@ void copyCell(const CellWork& work, Cell cell, Graphics& graphics, Tile& brush) 
     const Tile& source = tileAt(work.level, cell);
     brush = freshTile(work, source, source.getPath(), graphics);
     Font& font = graphics.fonts[0];
+    if (work.scrolled) {
+        // The studio's place for it, with the level's own column.
+        const int32_t g = font.dst.w;
+        using namespace editor_text;
+        font.print("Copied", studioCopied(g).x, studioCopied(g).y);
+        font.print(cell.row, studioCopiedRow(g).x, studioCopiedRow(g).y);
+        font.print(work.level.ownColumn(cell.column), studioCopiedColumn(g).x,
+                   studioCopiedColumn(g).y);
+        return;
+    }
     font.print("Copied", editor_text::kCopied.x, editor_text::kCopied.y);
     font.print(cell.row, editor_text::kCopiedRow.x, editor_text::kCopiedRow.y);
     font.print(cell.column, editor_text::kCopiedColumn.x, editor_text::kCopiedColumn.y);

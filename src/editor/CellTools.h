@@ -46,7 +46,8 @@ void restore(const CellWork& work, int32_t row, int32_t ownColumn, CellContent c
 // the level's tiles of its type (or loaded) through the graphics context.
 Tile freshTile(const CellWork& work, const Tile& source, const char* name, Graphics& graphics);
 
-// The middle button: the cell's tile becomes the brush; says so with the cell's row and column.
+// The middle button: the cell's tile becomes the brush; says so with the cell's row and column
+// (in the studio below its messages, with the level's own column).
 void copyCell(const CellWork& work, Cell cell, Graphics& graphics, Tile& brush);
 
 // The left button: the brush into the cell, or with Ctrl (`erase`) the empty tile.

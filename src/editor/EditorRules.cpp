@@ -29,4 +29,23 @@ TileType cycledBrushType(int32_t type, bool comma, bool period) {
     return static_cast<TileType>(type);
 }
 
+bool HeldKeySteps::step(int32_t key, uint32_t now) {
+    if (key != key_) {
+        key_ = key;
+        pressedAt_ = now;
+        nextAfter_ = kDelayMs + kEveryMs;
+        return key != 0;
+    }
+    const uint32_t held = now - pressedAt_;
+    if (key == 0 || held < nextAfter_) {
+        return false;
+    }
+    // After a long frame the repeats go on from now: none are made up.
+    nextAfter_ += kEveryMs;
+    if (nextAfter_ <= held) {
+        nextAfter_ = held + kEveryMs;
+    }
+    return true;
+}
+
 }  // namespace editor

@@ -35,4 +35,21 @@ Cell cellUnderMouse(int32_t mouseX, int32_t mouseY, int32_t rows, int32_t column
 // the cycle (36 goes to 6 backwards and to 8 forwards). With neither key down the type stays.
 TileType cycledBrushType(int32_t type, bool comma, bool period);
 
+// The studio's comma and period: a step for each press and, for a key held longer than
+// kDelayMs, one more every kEveryMs (about eight a second), at most one a frame. A different key
+// going down is a press of its own.
+class HeldKeySteps {
+public:
+    static constexpr uint32_t kDelayMs = 400;
+    static constexpr uint32_t kEveryMs = 125;
+
+    // Whether this frame steps, given the key held now (0 for none) and the clock.
+    bool step(int32_t key, uint32_t now);
+
+private:
+    int32_t key_ = 0;
+    uint32_t pressedAt_ = 0;
+    uint32_t nextAfter_ = 0;  // how long after the press the next repeat comes
+};
+
 }  // namespace editor

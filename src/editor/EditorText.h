@@ -46,8 +46,24 @@ constexpr At unsavedMark(int32_t nameLength, int32_t g) {
 constexpr At wayStatus(int32_t g) {
     return {65, 3 * g};
 }
-constexpr At studioMessage(int32_t g) {
+// Below the verdict, where the pointer stands: "Column C, row R: " and the tile there, the
+// level's own column as the verdicts count it; then the messages.
+constexpr At cellPlace(int32_t g) {
     return {65, 4 * g};
+}
+constexpr At studioMessage(int32_t g) {
+    return {65, 5 * g};
+}
+// While the middle button is held, "Copied" with the cell's row and own column, below the
+// messages: the brush's tray covers the game's place for them.
+constexpr At studioCopied(int32_t g) {
+    return {65, 6 * g};
+}
+constexpr At studioCopiedRow(int32_t g) {
+    return {65 + 7 * g, 6 * g};
+}
+constexpr At studioCopiedColumn(int32_t g) {
+    return {65 + 9 * g, 6 * g};
 }
 // The studio's two lines at the top right, where it stands and what Tab and Enter do there:
 // `length` glyphs ending four pixels short of the window's right edge.
@@ -56,6 +72,11 @@ constexpr At studioPlace(int32_t length, int32_t windowWidth, int32_t g) {
 }
 constexpr At studioHint(int32_t length, int32_t windowWidth, int32_t g) {
     return {windowWidth - 4 - length * g, g};
+}
+// In the edit view the level's column numbers stand along the top of the cave, each in the
+// middle of its column, just below the status corner's seven lines.
+constexpr int32_t columnNumbers(int32_t g) {
+    return 7 * g + 2;
 }
 // The name of the tile under the pointer stands one glyph above the pointer.
 constexpr At tileNameAbove(int32_t mouseX, int32_t mouseY, int32_t g) {

@@ -1,8 +1,10 @@
 // The editor's overlay: the text it queues each frame (the brush, the seconds, the name under the
 // pointer, the studio's corner and its place in the level, the latest message), the brush's
 // preview in the top-left cell, and the studio's marks over the level.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "editor/EditorText.h"
 #include "editor/Palette.h"
@@ -24,6 +26,33 @@ void drawEraseMark(Graphics& graphics, int32_t x, int32_t y) {
     for (int32_t i = 12; i < editor::kCellSize - 12; ++i) {
         graphics.fillBox(x + i, y + i, 2, 2, red);
         graphics.fillBox(x + editor::kCellSize - 1 - i - 1, y + i, 2, 2, red);
+    }
+}
+
+// The edit view's grid: dashes on the cells' borders, two pixels on and two off, faint enough
+// to leave the cave to the eye; and the level's own column numbers along the top of the cave,
+// just below the status corner's lines.
+void drawGrid(Graphics& graphics, const editor::Placement& placement, int32_t columns,
+              int32_t rows) {
+    const Uint32 dash = editor::pixelOf(graphics, editor::kGrid);
+    const int32_t g = graphics.fonts[0].dst.w;
+    const int32_t height = std::min(rows * editor::kCellSize, graphics.height);
+    for (int32_t s = 0; s < editor::kViewColumns; ++s) {
+        const int32_t x = placement.offsetX + editor::kCellSize * s;
+        for (int32_t y = 0; y < height && x > 0; y += 4) {
+            graphics.fillBox(x, y, 1, 2, dash);
+        }
+        char number[16];
+        const int digits = std::snprintf(number, sizeof number, "%d",
+                                         editor::movedColumn(placement.firstColumn, s, columns));
+        graphics.fonts[1].print(number, x + (editor::kCellSize - digits * g) / 2,
+                                editor_text::columnNumbers(g));
+    }
+    for (int32_t row = 1; row < rows; ++row) {
+        const int32_t y = editor::kCellSize * row;
+        for (int32_t x = 0; x < graphics.width; x += 4) {
+            graphics.fillBox(x, y, 2, 1, dash);
+        }
     }
 }
 
@@ -66,13 +95,18 @@ void TileEditor::queueStudioText(const Level& level, Graphics& graphics) const {
     }
     // Above the pointer, the name of what a click there takes: a swatch or a cell.
     const At label = tileNameAbove(pointer_.x, pointer_.y, g);
-    if (paletteOpen() && editor::onPalette(pointer_.x, pointer_.y)) {
-        if (const editor::Swatch* swatch = editor::swatchAt(pointer_.x, pointer_.y)) {
-            font.print(tileTypeName(swatch->type), label.x, label.y);
+    if (paletteOpen() && editor::onPalette(paletteAt, pointer_.x, pointer_.y)) {
+        if (const int32_t type = editor::swatchAt(paletteAt, pointer_.x, pointer_.y); type >= 0) {
+            font.print(tileTypeName(type), label.x, label.y);
         }
     } else if (editor::hasCells(level)) {
-        font.print(editor::tileAt(level, cellAt(level, pointer_.x, pointer_.y)).getPath(), label.x,
-                   label.y);
+        const editor::Cell cell = cellAt(level, pointer_.x, pointer_.y);
+        const char* name = editor::tileAt(level, cell).getPath();
+        font.print(name, label.x, label.y);
+        char where[96];
+        std::snprintf(where, sizeof where, "Column %d, row %d: %s", level.ownColumn(cell.column),
+                      cell.row, name);
+        font.print(where, cellPlace(g).x, cellPlace(g).y);
     }
     char place[64];
     const char* hint = "Tab: edit view";
@@ -122,10 +156,13 @@ void TileEditor::drawStudioMarks(const Level& level, Graphics& graphics) {
     }
     const editor::Placement placement = editor::studioPlacement(view, level);
     const int32_t columns = level.getColumns();
+    if (view.shown) {
+        drawGrid(graphics, placement, columns, level.getRows());
+    }
     if (selection.active) {
         editor::drawSelection(graphics, selection.span(columns), placement, columns, pointer_.ctrl);
     }
-    if (!(paletteOpen() && editor::onPalette(pointer_.x, pointer_.y))) {
+    if (!(paletteOpen() && editor::onPalette(paletteAt, pointer_.x, pointer_.y))) {
         const editor::Cell cell = cellAt(level, pointer_.x, pointer_.y);
         const int32_t x = editor::screenXOf(placement, level.ownColumn(cell.column), columns);
         const int32_t y = editor::kCellSize * cell.row;
@@ -140,6 +177,6 @@ void TileEditor::drawStudioMarks(const Level& level, Graphics& graphics) {
         graphics.outlineCellAt(x, y);
     }
     if (paletteOpen()) {
-        editor::drawPalette(graphics, paletteSlot, brush.type, pointer_.x, pointer_.y);
+        editor::drawPalette(graphics, paletteAt, paletteSlot, brush.type, pointer_.x, pointer_.y);
     }
 }

@@ -1,5 +1,7 @@
 #include "editor/Palette.h"
 
+#include <algorithm>
+
 #include "editor/StudioColours.h"
 #include "render/Graphics.h"
 #include "world/Playfield.h"
@@ -9,41 +11,44 @@ namespace editor {
 
 namespace {
 
-constexpr int32_t kPitch = kSwatchSide + 2;  // from one swatch to the next in a group
-constexpr int32_t kGroupGap = 10;            // more between groups of a shape's rotations
-constexpr int32_t kPadding = 8;              // around the rows, inside the strip
-constexpr int32_t kRowGap = 4;
-constexpr int32_t kStripHeight = 2 * kPadding + 2 * kSwatchSide + kRowGap;
-constexpr int32_t kFirstOfSecondRow = SLOPE_STEEP_0;
+constexpr int32_t kGlyph = 9;                    // the game's fonts' glyphs, a side
+constexpr int32_t kPitch = kSwatchSide + 2;      // from one swatch to the next
+constexpr int32_t kPadding = 8;                  // inside the panel's edge
+constexpr int32_t kNameWidth = 14 * kGlyph + 6;  // "slope_moderate" and a gap
+constexpr int32_t kHeadings = kGlyph + 3;        // the rotations' line above the swatches
+constexpr int32_t kHalfWidth = kNameWidth + 4 * kPitch - 2;
+constexpr int32_t kHalfGap = 16;
+constexpr int32_t kLines = 5;  // a half's lines
+constexpr int32_t kPanelWidth = 2 * kPadding + 2 * kHalfWidth + kHalfGap;
+constexpr int32_t kPanelHeight = 2 * kPadding + kHeadings + kLines * kPitch - 2;
+constexpr int32_t kShapesOnTheLeft = 4;  // below the empty tile's line
 
-// The empty tile is a group of its own; every shape's four rotations make one.
-int32_t groupOf(int32_t type) {
-    return type == EMPTY ? 0 : 1 + (type - 1) / 4;
-}
+constexpr const char* kRotations[] = {"0", "90", "180", "270"};
 
-// The width of the row of types first to last.
-int32_t rowWidth(int32_t first, int32_t last) {
-    return (last - first + 1) * kPitch - (kPitch - kSwatchSide) +
-           (groupOf(last) - groupOf(first)) * kGroupGap;
-}
+// The half (0 left, 1 right) and the line in it of a type's shape, and its rotation.
+struct Place {
+    int32_t half;
+    int32_t line;
+    int32_t rotation;
+};
 
-std::array<Swatch, kTileTypeCount> layOut() {
-    std::array<Swatch, kTileTypeCount> swatches;
-    const Rect strip = paletteStrip();
-    for (int32_t type = 0; type < kTileTypeCount; ++type) {
-        const bool second = type >= kFirstOfSecondRow;
-        const int32_t first = second ? kFirstOfSecondRow : 0;
-        const int32_t last = second ? kTileTypeCount - 1 : kFirstOfSecondRow - 1;
-        const int32_t left = (strip.w - rowWidth(first, last)) / 2;
-        Swatch& swatch = swatches[static_cast<size_t>(type)];
-        swatch.type = static_cast<TileType>(type);
-        swatch.box.x =
-            left + (type - first) * kPitch + (groupOf(type) - groupOf(first)) * kGroupGap;
-        swatch.box.y = strip.y + kPadding + (second ? kSwatchSide + kRowGap : 0);
-        swatch.box.w = kSwatchSide;
-        swatch.box.h = kSwatchSide;
+Place placeOf(int32_t type) {
+    if (type == EMPTY) {
+        return {0, 0, 0};
     }
-    return swatches;
+    const int32_t shape = (type - 1) / 4;
+    const int32_t rotation = (type - 1) % 4;
+    return shape < kShapesOnTheLeft ? Place{0, 1 + shape, rotation}
+                                    : Place{1, shape - kShapesOnTheLeft, rotation};
+}
+
+// The left edge of a half's swatches, from the panel's left edge.
+int32_t swatchesLeft(int32_t half) {
+    return kPadding + half * (kHalfWidth + kHalfGap) + kNameWidth;
+}
+
+int32_t lineTop(int32_t line) {
+    return kPadding + kHeadings + line * kPitch;
 }
 
 bool holds(const Rect& box, int32_t x, int32_t y) {
@@ -64,44 +69,79 @@ void frame(Graphics& graphics, const Rect& box, int32_t thickness, Uint32 color)
 
 }  // namespace
 
-Rect paletteStrip() {
-    return Rect{0, playfield::kScreenHeight - kStripHeight, playfield::kScreenWidth, kStripHeight};
+Rect palettePanel(At corner) {
+    return Rect{corner.x, corner.y, kPanelWidth, kPanelHeight};
 }
 
-const std::array<Swatch, kTileTypeCount>& paletteSwatches() {
-    static const std::array<Swatch, kTileTypeCount> swatches = layOut();
+At paletteCornerFor(int32_t x, int32_t y) {
+    return At{
+        std::clamp(x - kPanelWidth / 2, 0, playfield::kScreenWidth - kPanelWidth),
+        std::clamp(y - kPanelHeight / 2, kPaletteTop, playfield::kScreenHeight - kPanelHeight)};
+}
+
+std::array<Swatch, kTileTypeCount> paletteSwatches(At corner) {
+    std::array<Swatch, kTileTypeCount> swatches;
+    for (int32_t type = 0; type < kTileTypeCount; ++type) {
+        const Place place = placeOf(type);
+        Swatch& swatch = swatches[static_cast<size_t>(type)];
+        swatch.type = static_cast<TileType>(type);
+        swatch.box = Rect{corner.x + swatchesLeft(place.half) + place.rotation * kPitch,
+                          corner.y + lineTop(place.line), kSwatchSide, kSwatchSide};
+    }
     return swatches;
 }
 
-bool onPalette(int32_t x, int32_t y) {
-    return holds(paletteStrip(), x, y);
+bool onPalette(At corner, int32_t x, int32_t y) {
+    return holds(palettePanel(corner), x, y);
 }
 
-const Swatch* swatchAt(int32_t x, int32_t y) {
-    for (const Swatch& swatch : paletteSwatches()) {
+int32_t swatchAt(At corner, int32_t x, int32_t y) {
+    for (const Swatch& swatch : paletteSwatches(corner)) {
         if (holds(swatch.box, x, y)) {
-            return &swatch;
+            return swatch.type;
         }
     }
-    return nullptr;
+    return -1;
 }
 
-void drawPalette(Graphics& graphics, int32_t pictureSlot, TileType brush, int32_t pointerX,
-                 int32_t pointerY) {
-    const Rect strip = paletteStrip();
-    graphics.fillBox(strip.x, strip.y, strip.w, strip.h, pixelOf(graphics, kShade));
-    graphics.fillBox(strip.x, strip.y, strip.w, 2, pixelOf(graphics, kPaletteEdge));
+std::string shapeName(TileType type) {
+    const std::string name = tileTypeName(type);
+    return type == EMPTY ? name : name.substr(0, name.rfind('_'));
+}
+
+void drawPalette(Graphics& graphics, At corner, int32_t pictureSlot, TileType brush,
+                 int32_t pointerX, int32_t pointerY) {
+    const Rect panel = palettePanel(corner);
+    graphics.fillBox(panel.x, panel.y, panel.w, panel.h, pixelOf(graphics, kShade));
+    frame(graphics, Rect{panel.x + 2, panel.y + 2, panel.w - 4, panel.h - 4}, 2,
+          pixelOf(graphics, kPaletteEdge));
     SDL_Surface* picture = pictureSlot >= 0 && pictureSlot < Graphics::kSpriteCapacity
                                ? graphics.spriteSurfaces[pictureSlot]
                                : nullptr;
-    const Swatch* lit = swatchAt(pointerX, pointerY);
-    for (const Swatch& swatch : paletteSwatches()) {
+    Font& font = graphics.fonts[1];
+    const int32_t g = graphics.fonts[0].dst.w;
+    for (int32_t half = 0; half < 2; ++half) {
+        for (int32_t rotation = 0; rotation < 4; ++rotation) {
+            const int32_t width =
+                static_cast<int32_t>(std::char_traits<char>::length(kRotations[rotation])) * g;
+            font.print(
+                kRotations[rotation],
+                corner.x + swatchesLeft(half) + rotation * kPitch + (kSwatchSide - width) / 2,
+                corner.y + kPadding);
+        }
+    }
+    const int32_t lit = swatchAt(corner, pointerX, pointerY);
+    for (const Swatch& swatch : paletteSwatches(corner)) {
+        if (swatch.type == EMPTY || (swatch.type - 1) % 4 == 0) {
+            font.print(shapeName(swatch.type).c_str(), swatch.box.x - kNameWidth,
+                       swatch.box.y + (kSwatchSide - g) / 2);
+        }
         Sprite thumbnail(kSwatchSide * swatch.type, 0, kSwatchSide, kSwatchSide, swatch.box.x,
                          swatch.box.y, kSwatchSide, kSwatchSide);
         graphics.blitSprite(&thumbnail, picture);
         if (swatch.type == brush) {
             frame(graphics, swatch.box, 2, pixelOf(graphics, kChosen));
-        } else if (&swatch == lit) {
+        } else if (swatch.type == lit) {
             frame(graphics, swatch.box, 1, pixelOf(graphics, kPointedSwatch));
         }
     }

@@ -2,14 +2,18 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
+#include "editor/EditorText.h"
+#include "world/At.h"
 #include "world/Rect.h"
 #include "world/TileType.h"
 
-// The studio's palette: a strip along the bottom of the window with a swatch of every tile
-// type, curves included, in two rows: the empty tile (the eraser) with the squares, walls and
-// the moderate and gradual slopes above; the steep slopes, the cliffs and the curves below.
-// Each shape's four rotations stand together.
+// The studio's palette: a panel that opens under the pointer with a swatch of every tile type,
+// curves included, and closes again once a swatch is picked, so that it never stays over the
+// cave. Each shape has a line of its own, its name at the left and its four rotations beside
+// it under their headings (0, 90, 180, 270); the empty tile (the eraser) and four shapes stand in
+// the left half, the other five shapes in the right half.
 class Graphics;
 
 namespace editor {
@@ -25,21 +29,34 @@ struct Swatch {
     Rect box;  // on the screen
 };
 
-// The strip, on the screen.
-Rect paletteStrip();
+// The panel with its top-left corner at `corner`.
+Rect palettePanel(At corner);
 
-// Every type's swatch, in the order of the types.
-const std::array<Swatch, kTileTypeCount>& paletteSwatches();
+// The panel's top stands no higher than this: below the status corner's lines and the edit
+// view's column numbers (in the game's 9-pixel font), which stay readable.
+constexpr int32_t kPaletteTop = editor_text::columnNumbers(9) + 9 + 2;
 
-// Whether (x, y) lies on the strip; then no cell of the level is under it.
-bool onPalette(int32_t x, int32_t y);
+// Where the panel opens for the pointer at (x, y): its middle under the pointer, moved as
+// little as it takes to stand whole in the window below kPaletteTop.
+At paletteCornerFor(int32_t x, int32_t y);
 
-// The swatch under (x, y), or nullptr.
-const Swatch* swatchAt(int32_t x, int32_t y);
+// Every type's swatch on the panel at `corner`, in the order of the types.
+std::array<Swatch, kTileTypeCount> paletteSwatches(At corner);
 
-// Draws the strip from the picture in sprite slot `pictureSlot`, the brush's swatch marked,
-// and the swatch under the pointer lit.
-void drawPalette(Graphics& graphics, int32_t pictureSlot, TileType brush, int32_t pointerX,
-                 int32_t pointerY);
+// Whether (x, y) lies on the panel; then no cell of the level is under it.
+bool onPalette(At corner, int32_t x, int32_t y);
+
+// The type of the swatch under (x, y), or -1.
+int32_t swatchAt(At corner, int32_t x, int32_t y);
+
+// The name of a shape's line: its types' name without the rotation ("slope_gradual"); the
+// empty tile's is "empty".
+std::string shapeName(TileType type);
+
+// Draws the panel at `corner` from the picture in sprite slot `pictureSlot`: its lines' names
+// and the rotations' headings (queued on font 1), the brush's swatch framed and the swatch under
+// the pointer lit.
+void drawPalette(Graphics& graphics, At corner, int32_t pictureSlot, TileType brush,
+                 int32_t pointerX, int32_t pointerY);
 
 }  // namespace editor

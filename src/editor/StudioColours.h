@@ -19,6 +19,7 @@ constexpr Colour kErase{255, 84, 84};          // where the left button would em
 constexpr Colour kChosen{255, 179, 71};        // the rectangle dragged, the brush's swatch
 constexpr Colour kPaletteEdge{122, 104, 214};  // the palette strip's top edge
 constexpr Colour kPointedSwatch{236, 232, 250};
+constexpr Colour kGrid{96, 90, 150};     // the edit view's dashes on the cells' borders
 constexpr Colour kBlocked{255, 60, 60};  // the column that stops every flight
 constexpr Colour kBlockedEdge{40, 0, 0};
 constexpr Colour kWay{110, 250, 210};  // the way the pilot found

@@ -37,8 +37,16 @@ void TileEditor::act(const MouseAndKeyboard& keys, Level& level, Graphics& graph
     if (editor::hasCells(level)) {
         const editor::Cell cell = cellAt(level, pointer_.x, pointer_.y);
         useTools(level, cell, graphics);
-        if (keys.pressed(KEY_COMMA) || keys.pressed(KEY_PERIOD)) {
-            cycleBrush(keys, level, cell, graphics, sleep);
+        if (studio) {
+            // One step a press; held, the key repeats.
+            const bool comma = keys.pressed(KEY_COMMA);
+            const int32_t key = comma ? KEY_COMMA : keys.pressed(KEY_PERIOD) ? KEY_PERIOD : 0;
+            if (brushSteps_.step(key, clock())) {
+                stepBrush(level, cell, graphics, comma, !comma);
+            }
+        } else if (keys.pressed(KEY_COMMA) || keys.pressed(KEY_PERIOD)) {
+            sleep(kCycleSleepMs);
+            stepBrush(level, cell, graphics, keys.pressed(KEY_COMMA), keys.pressed(KEY_PERIOD));
         }
     }
     pointer_.frameDone();
@@ -56,13 +64,14 @@ void TileEditor::act(const MouseAndKeyboard& keys, Level& level, Graphics& graph
 
 void TileEditor::useTools(Level& level, editor::Cell cell, Graphics& graphics) {
     const editor::Buttons& held = pointer_.held;
-    const bool overPalette = paletteOpen() && editor::onPalette(pointer_.x, pointer_.y);
+    const bool overPalette = paletteOpen() && editor::onPalette(paletteAt, pointer_.x, pointer_.y);
     if (overPalette && pointer_.leftWentDown) {
         takeFromPalette(level, graphics);
         strokeOnPalette_ = true;
     }
     if (strokeOnPalette_ || overPalette) {
-        // The palette covers the cells below it, and a stroke begun on it paints nothing.
+        // The palette covers the cells below it while it is open, and a stroke begun on it
+        // paints nothing.
         return;
     }
     // Shift with the left button drags a rectangle.
@@ -85,12 +94,14 @@ void TileEditor::useTools(Level& level, editor::Cell cell, Graphics& graphics) {
 }
 
 void TileEditor::takeFromPalette(Level& level, Graphics& graphics) {
-    const editor::Swatch* swatch = editor::swatchAt(pointer_.x, pointer_.y);
-    if (swatch == nullptr) {
+    const int32_t type = editor::swatchAt(paletteAt, pointer_.x, pointer_.y);
+    if (type < 0) {
         return;
     }
-    brush = editor::freshTile(work(level), brush, tileTypeName(swatch->type), graphics);
+    brush = editor::freshTile(work(level), brush, tileTypeName(type), graphics);
     brushPreview = brush;
+    // Picked: the palette makes way for the cave.
+    paletteShown = false;
 }
 
 void TileEditor::dragRectangle(Level& level, editor::Cell cell) {
@@ -107,11 +118,9 @@ void TileEditor::dragRectangle(Level& level, editor::Cell cell) {
     editor::fillRectangle(work(level), selection.span(level.getColumns()), pointer_.ctrl, brush);
 }
 
-void TileEditor::cycleBrush(const MouseAndKeyboard& keys, Level& level, editor::Cell cell,
-                            Graphics& graphics, const std::function<void(uint32_t)>& sleep) {
-    sleep(kCycleSleepMs);
-    const TileType next =
-        editor::cycledBrushType(brush.type, keys.pressed(KEY_COMMA), keys.pressed(KEY_PERIOD));
+void TileEditor::stepBrush(Level& level, editor::Cell cell, Graphics& graphics, bool back,
+                           bool forward) {
+    const TileType next = editor::cycledBrushType(brush.type, back, forward);
     brush =
         editor::freshTile(work(level), editor::tileAt(level, cell), tileTypeName(next), graphics);
     brushPreview = brush;
@@ -139,6 +148,9 @@ void TileEditor::keyCommands(Level& level, Graphics& graphics) {
     }
     if (pointer_.pressed(KEY_P)) {
         paletteShown = !paletteShown;
+        if (paletteShown) {
+            paletteAt = editor::paletteCornerFor(pointer_.x, pointer_.y);
+        }
     }
     editor::moveByKeys(view, pointer_, level.getColumns());
 }

@@ -15,6 +15,7 @@
 #include "input/Clock.h"
 #include "readers/LevelWriter.h"
 #include "readers/TileReader.h"
+#include "world/At.h"
 #include "world/Level.h"
 #include "world/Tile.h"
 
@@ -29,7 +30,8 @@ class MouseAndKeyboard;
 // In the studio (`studio` set) the editor works on the cells as they are drawn, whether the
 // round plays or the edit view shows the level standing still, and places tiles in line with
 // the round's scrolling; a click quicker than a frame still counts; Shift with the left button
-// drags a rectangle; P shows the palette in the edit view; Ctrl+R reverts to the file.
+// drags a rectangle; P opens the palette under the pointer in the edit view (a pick closes
+// it); Ctrl+R reverts to the file.
 //
 // Its jobs have rooms of their own: the pointer, its buttons and key presses (Pointer.h), the
 // cell tools (CellTools.h), the level's file (LevelDocument.h), the window's messages
@@ -37,7 +39,9 @@ class MouseAndKeyboard;
 // and the replay of its history, undo() and redo().
 class TileEditor {
 public:
-    static constexpr uint32_t kCycleSleepMs = 100;  // before every step of the brush
+    // Before every step of the brush, in the game; the studio steps once a press, and held,
+    // repeats (editor::HeldKeySteps) without a pause.
+    static constexpr uint32_t kCycleSleepMs = 100;
     static constexpr uint32_t kMessageMs = editor::Messages::kMessageMs;
 
     TileReader tileReader;
@@ -48,12 +52,14 @@ public:
     std::string levelName;  // the level that Ctrl+S saves, to levelFileToSave(levelName)
     LevelWriter writer;
     editor::EditHistory history;
-    // The clock that times the window's messages; tests put their own in its place.
+    // The clock that times the window's messages and the studio's repeat of comma and period;
+    // tests put their own in its place.
     std::function<uint32_t()> clock = millisecondsSinceStart;
 
     bool studio = false;
     editor::LevelView view;     // the studio's edit view; the game shows and hides it
     bool paletteShown = false;  // P's choice; the palette shows only in the edit view
+    At paletteAt{0, 0};         // the palette's top-left corner, set where P opens it
     int32_t paletteSlot = -1;   // the palette's picture in the sprite table
     editor::RectangleSelection selection;
     // One more whenever an edit stroke that changed the level has ended: paint, erase, a tile
@@ -73,7 +79,8 @@ public:
 
     // One frame's editing on the cell under the pointer, in order: copy (middle button), paint
     // or, with Ctrl, erase (left button), drop a held tile into an empty cell, pick up (right
-    // button), then one step of the brush when comma or period is down, after a pause. Then,
+    // button), then one step of the brush when comma or period is down, after a pause (in the
+    // studio, one a press and the key's repeats, without a pause). Then,
     // once the buttons are all up, the stroke's changes become one step of the history; last
     // Ctrl+S, Ctrl+Z or Ctrl+Y, once for each press of S, Z or Y while Ctrl is down.
     void act(const MouseAndKeyboard& keys, Level& level, Graphics& graphics,
@@ -150,8 +157,8 @@ private:
     void useTools(Level& level, editor::Cell cell, Graphics& graphics);
     // Ctrl+S, Ctrl+Z, Ctrl+Y; in the studio Ctrl+R, P and the edit view's moves.
     void keyCommands(Level& level, Graphics& graphics);
-    void cycleBrush(const MouseAndKeyboard& keys, Level& level, editor::Cell cell,
-                    Graphics& graphics, const std::function<void(uint32_t)>& sleep);
+    // One step of the brush: back (comma) or forward (period).
+    void stepBrush(Level& level, editor::Cell cell, Graphics& graphics, bool back, bool forward);
     void takeFromPalette(Level& level, Graphics& graphics);
     void dragRectangle(Level& level, editor::Cell cell);
     void queueStudioText(const Level& level, Graphics& graphics) const;
@@ -159,5 +166,6 @@ private:
     editor::Pointer pointer_;
     editor::Messages messages_;
     editor::LevelDocument document_;
-    bool strokeOnPalette_ = false;  // the buttons went down over the palette
+    bool strokeOnPalette_ = false;     // the buttons went down over the palette
+    editor::HeldKeySteps brushSteps_;  // the studio's comma and period
 };

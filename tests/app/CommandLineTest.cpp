@@ -254,7 +254,7 @@ TEST(CommandLineStudioTest, EditOpensTheStudioOnTheNamedLevel) {
     EXPECT_NE(both.error.find("--edit"), std::string::npos) << both.error;
     EXPECT_EQ(cli::parse(std::vector<std::string>{"--edit=yes"}).action, cli::Action::Refused);
     // The studio's keys are in the usage.
-    for (const char* key : {"--edit", "Tab", "PageUp", "Home", "Shift+left drag", "Ctrl+R"}) {
+    for (const char* key : {"--edit", "Tab", "PageUp", "Home", "Shift+left button", "Ctrl+R"}) {
         EXPECT_NE(cli::usage().find(key), std::string::npos) << key;
     }
 }

@@ -40,7 +40,8 @@
 //   screen_probe at <place> <text>               where the game's own text positions
 //                                                (app/RoundText.h, editor/EditorText.h) put
 //                                                the text, as "x y": crashed, getReady,
-//                                                brushName, wayStatus, studioPlace...
+//                                                brushName, wayStatus, cellPlace,
+//                                                studioPlace...
 //
 // Run from the project root: the pictures and files to compare with come from data/, read with
 // the game's own readers. Exit code 0 when the answer is yes, 1 when it is no (with the reason

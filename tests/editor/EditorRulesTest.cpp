@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <vector>
 
 #include "editor/EditorRules.h"
 #include "editor/EditorText.h"
@@ -109,5 +110,51 @@ TEST(EditorText, StandsAtTheGamesPositionsForNinePixelGlyphs) {
     for (const Case& c : cases) {
         EXPECT_EQ(c.at.x, c.x) << c.what;
         EXPECT_EQ(c.at.y, c.y) << c.what;
+    }
+}
+
+// The studio's comma and period: a frame's key and clock, and whether it steps the brush.
+TEST(HeldKeySteps, StepOncePerPressAndRepeatOnlyOnceHeldLongerThanTheDelay) {
+    struct Frame {
+        int32_t key;
+        uint32_t now;
+        bool steps;
+    };
+    const struct {
+        const char* what;
+        std::vector<Frame> frames;
+    } cases[] = {
+        {"a tap of 0.1 s steps once",
+         {{19, 1000, true}, {19, 1050, false}, {19, 1100, false}, {0, 1116, false}}},
+        {"held 0.4 s still once",
+         {{19, 1000, true},
+          {19, 1200, false},
+          {19, 1400, false},
+          {19, 1500, false},
+          {0, 1516, false}}},
+        {"held on: eight a second after the delay",
+         {{19, 1000, true},
+          {19, 1524, false},
+          {19, 1525, true},
+          {19, 1600, false},
+          {19, 1650, true},
+          {19, 1775, true},
+          {19, 1899, false},
+          {19, 1900, true}}},
+        {"a long frame makes up no repeats",
+         {{19, 1000, true}, {19, 3000, true}, {19, 3016, false}, {19, 3125, true}}},
+        {"each press steps, however quick",
+         {{17, 1000, true}, {0, 1016, false}, {17, 1033, true}, {0, 1050, false}}},
+        {"the other key is a press of its own",
+         {{17, 1000, true}, {17, 1300, false}, {19, 1316, true}, {19, 1700, false}}},
+        {"round the clock's wrap",
+         {{19, UINT32_MAX - 100, true}, {19, 200, false}, {19, 424, true}}},
+    };
+    for (const auto& c : cases) {
+        editor::HeldKeySteps steps;
+        for (size_t i = 0; i < c.frames.size(); ++i) {
+            const Frame& f = c.frames[i];
+            EXPECT_EQ(steps.step(f.key, f.now), f.steps) << c.what << ", frame " << i;
+        }
     }
 }

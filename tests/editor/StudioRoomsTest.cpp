@@ -113,25 +113,23 @@ TEST(RectangleSelectionTest, SpansRunFromCornerToCornerTheShorterWayRound) {
     }
 }
 
-TEST(PaletteTest, EveryTileTypeHasOneSwatchOnTheStrip) {
-    const Rect strip = editor::paletteStrip();
-    EXPECT_EQ(strip.y + strip.h, 512);
-    EXPECT_EQ(strip.w, 768);
+TEST(PaletteTest, EveryTileTypeHasOneSwatchOnThePanelInItsShapesLine) {
+    const At corner{100, 50};
+    const Rect panel = editor::palettePanel(corner);
     std::set<int32_t> types;
-    const auto& swatches = editor::paletteSwatches();
+    const auto swatches = editor::paletteSwatches(corner);
     for (size_t i = 0; i < swatches.size(); ++i) {
         const editor::Swatch& swatch = swatches[i];
         types.insert(swatch.type);
         EXPECT_EQ(swatch.type, static_cast<int32_t>(i));
-        EXPECT_GE(swatch.box.x, strip.x);
-        EXPECT_LE(swatch.box.x + swatch.box.w, strip.x + strip.w);
-        EXPECT_GE(swatch.box.y, strip.y);
-        EXPECT_LE(swatch.box.y + swatch.box.h, strip.y + strip.h);
+        EXPECT_GE(swatch.box.x, panel.x);
+        EXPECT_LE(swatch.box.x + swatch.box.w, panel.x + panel.w);
+        EXPECT_GE(swatch.box.y, panel.y);
+        EXPECT_LE(swatch.box.y + swatch.box.h, panel.y + panel.h);
         // Its middle picks it, and no other swatch overlaps it.
-        const editor::Swatch* hit =
-            editor::swatchAt(swatch.box.x + swatch.box.w / 2, swatch.box.y + swatch.box.h / 2);
-        ASSERT_NE(hit, nullptr);
-        EXPECT_EQ(hit->type, swatch.type);
+        EXPECT_EQ(editor::swatchAt(corner, swatch.box.x + swatch.box.w / 2,
+                                   swatch.box.y + swatch.box.h / 2),
+                  swatch.type);
         for (size_t j = 0; j < i; ++j) {
             const Rect& other = swatches[j].box;
             const bool apart =
@@ -141,15 +139,58 @@ TEST(PaletteTest, EveryTileTypeHasOneSwatchOnTheStrip) {
         }
     }
     EXPECT_EQ(types.size(), 37u);
+    // A shape's four rotations stand in one line, in order, each under its heading's column;
+    // the same rotation of every shape in one column of its half.
+    for (int32_t first = SQUARE_0; first < kTileTypeCount; first += 4) {
+        for (int32_t rotation = 1; rotation < 4; ++rotation) {
+            EXPECT_EQ(swatches[first + rotation].box.y, swatches[first].box.y);
+            EXPECT_GT(swatches[first + rotation].box.x, swatches[first + rotation - 1].box.x);
+        }
+    }
+    EXPECT_EQ(swatches[SQUARE_90].box.x, swatches[SLOPE_GRADUAL_90].box.x);
+    EXPECT_EQ(swatches[SLOPE_STEEP_270].box.x, swatches[CURVE_CONCAVE_270].box.x);
+    EXPECT_EQ(swatches[EMPTY].box.x, swatches[SQUARE_0].box.x);
 }
 
-TEST(PaletteTest, TheStripCoversTheCellsBelowItAndGapsPickNothing) {
-    const Rect strip = editor::paletteStrip();
-    EXPECT_TRUE(editor::onPalette(0, strip.y));
-    EXPECT_TRUE(editor::onPalette(767, 511));
-    EXPECT_FALSE(editor::onPalette(400, strip.y - 1));
-    EXPECT_EQ(editor::swatchAt(1, strip.y + 1), nullptr);
-    // Between a shape's last rotation and the next shape's first.
-    const Rect& last = editor::paletteSwatches()[SQUARE_270].box;
-    EXPECT_EQ(editor::swatchAt(last.x + last.w + 1, last.y + 4), nullptr);
+TEST(PaletteTest, TheLinesAreNamedByShape) {
+    const struct {
+        TileType type;
+        const char* name;
+    } cases[] = {{EMPTY, "empty"},
+                 {SQUARE_0, "square"},
+                 {SLOPE_GRADUAL_90, "slope_gradual"},
+                 {CLIFF_STEEP_270, "cliff_steep"},
+                 {CURVE_CONCAVE_180, "curve_concave"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(editor::shapeName(c.type), c.name);
+    }
+}
+
+TEST(PaletteTest, ThePanelOpensUnderThePointerWholeInTheWindowAndGapsPickNothing) {
+    const struct {
+        int32_t x, y;
+    } pointers[] = {{384, 256}, {0, 100}, {767, 511}, {700, 80}, {10, 500}, {300, 0}};
+    for (const auto& p : pointers) {
+        SCOPED_TRACE(testing::Message() << "pointer at " << p.x << ", " << p.y);
+        const At corner = editor::paletteCornerFor(p.x, p.y);
+        const Rect panel = editor::palettePanel(corner);
+        // Under the pointer, unless it stands among the status corner's lines: then just below.
+        EXPECT_EQ(editor::onPalette(corner, p.x, p.y), p.y >= editor::kPaletteTop);
+        EXPECT_GE(panel.x, 0);
+        EXPECT_GE(panel.y, editor::kPaletteTop);
+        EXPECT_LE(panel.x + panel.w, 768);
+        EXPECT_LE(panel.y + panel.h, 512);
+    }
+    // It is a panel, not the whole width: the cave shows beside it.
+    const At middle = editor::paletteCornerFor(384, 256);
+    const Rect panel = editor::palettePanel(middle);
+    EXPECT_EQ(panel.x + panel.w / 2, 384);
+    EXPECT_LT(panel.w, 768 - 2 * 64);
+    EXPECT_LT(panel.h, 512 - 2 * 64);
+    EXPECT_FALSE(editor::onPalette(middle, panel.x - 1, 256));
+    EXPECT_FALSE(editor::onPalette(middle, 384, panel.y + panel.h));
+    // The panel's edge, and the gap between a shape's last rotation and the next line.
+    EXPECT_EQ(editor::swatchAt(middle, panel.x + 1, panel.y + 1), -1);
+    const Rect last = editor::paletteSwatches(middle)[SQUARE_270].box;
+    EXPECT_EQ(editor::swatchAt(middle, last.x + last.w / 2, last.y + last.h + 1), -1);
 }

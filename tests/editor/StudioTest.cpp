@@ -20,8 +20,10 @@
 #include "SdlEvents.h"
 #include "TestDirs.h"
 #include "app/Game.h"
+#include "editor/EditorRules.h"
 #include "editor/EditorText.h"
 #include "editor/Palette.h"
+#include "editor/StudioColours.h"
 #include "pilot/PersonGrade.h"
 #include "readers/LevelWriter.h"
 
@@ -564,46 +566,175 @@ TEST_F(StudioTest, AltWithF4AsksOncePerPressWhileEditsAreUnsaved) {
     letGo(SDLK_LALT);
 }
 
-TEST_F(StudioTest, ThePaletteShowsInTheViewAndAClickTakesATileAsTheBrush) {
+TEST_F(StudioTest, ThePaletteOpensUnderThePointerAndAPickClosesIt) {
     open();
     startRound();
     tap(SDLK_p);
     EXPECT_FALSE(game->editor.paletteOpen()) << "only in the edit view";
     tap(SDLK_TAB);
+    pointAt(3, 6);
     tap(SDLK_p);
     ASSERT_TRUE(game->editor.paletteOpen());
+    const At corner = game->editor.paletteAt;
+    EXPECT_TRUE(editor::onPalette(corner, 6 * 64 + 32, 3 * 64 + 32)) << "under the pointer";
 
-    // Each swatch is drawn from the palette's picture.
+    // Each swatch is drawn from the palette's picture, and each shape's line is named.
     frame();
     Picture swatches("sprites/palette");
+    Picture font("fonts/kestrine_9_negative");
     const Shot shot = shotOf(game->graphics.screen);
+    const auto boxes = editor::paletteSwatches(corner);
     for (int32_t type : {0, 5, 20, 36}) {
-        const Rect box = editor::paletteSwatches()[type].box;
+        const Rect box = boxes[type].box;
         EXPECT_TRUE(showsPart(shot, swatches, Rect{32 * type + 2, 2, 28, 28}, box.x + 2, box.y + 2))
             << "the swatch of type " << type;
     }
+    const Rect gradual = boxes[SLOPE_GRADUAL_0].box;
+    const Skipped pointer = [](int x, int y) { return y >= 3 * 64 + 20 && x >= 6 * 64 + 20; };
+    EXPECT_TRUE(showsText(shot, font, "slope_gradual", gradual.x - 132, gradual.y + 11, pointer));
+    const Rect steep = boxes[SLOPE_STEEP_270].box;
+    EXPECT_TRUE(showsText(shot, font, "270", steep.x + 2, corner.y + 8, pointer));
 
-    const Rect curve = editor::paletteSwatches()[CURVE_CONCAVE_90].box;
+    const Rect curve = boxes[CURVE_CONCAVE_90].box;
     pointAtPixel(curve.x + 10, curve.y + 10);
     const Names before = ownOrder();
-    click();
-    EXPECT_EQ(game->editor.brush.type, CURVE_CONCAVE_90);
-    EXPECT_EQ(game->editor.brushPreview.type, CURVE_CONCAVE_90);
-    EXPECT_TRUE(game->editor.paletteOpen()) << "the strip stays";
-    EXPECT_EQ(ownOrder(), before) << "the click on the strip paints no cell under it";
-    EXPECT_EQ(game->editor.edits, 0u);
-
-    // A stroke begun on the strip paints nothing when it reaches the cave either.
     holdMouseButton(SDL_BUTTON_LEFT);
     frame();
+    EXPECT_EQ(game->editor.brush.type, CURVE_CONCAVE_90);
+    EXPECT_EQ(game->editor.brushPreview.type, CURVE_CONCAVE_90);
+    EXPECT_FALSE(game->editor.paletteOpen()) << "a pick closes the palette";
+    // The stroke begun on the palette paints nothing, there or when it reaches the cave.
     pointAt(2, 2);
     frame();
     releaseMouseButton(SDL_BUTTON_LEFT);
     frame();
     EXPECT_EQ(ownOrder(), before);
+    EXPECT_EQ(game->editor.edits, 0u);
 
+    // P opens it where the pointer stands now; P again closes it without a pick.
+    tap(SDLK_p);
+    ASSERT_TRUE(game->editor.paletteOpen());
+    EXPECT_TRUE(editor::onPalette(game->editor.paletteAt, 2 * 64 + 32, 2 * 64 + 32));
     tap(SDLK_p);
     EXPECT_FALSE(game->editor.paletteOpen());
+}
+
+// While the palette is open, the cells beside it take the buttons as ever: the floor row too.
+TEST_F(StudioTest, WithThePaletteOpenAClickOnTheFloorRowPaintsIt) {
+    open("fresh");
+    editViewAt(0);
+    brushTo(SQUARE_0);
+    pointAt(1, 6);
+    tap(SDLK_p);
+    ASSERT_TRUE(game->editor.paletteOpen());
+    for (int column : {0, 6, 11}) {
+        pointAt(7, column);
+        click();
+    }
+    EXPECT_TRUE(game->editor.paletteOpen());
+    Names expected = emptyLevel();
+    expected[7][0] = expected[7][6] = expected[7][11] = "square_0";
+    EXPECT_EQ(ownOrder(), expected);
+}
+
+// In the studio comma and period step once a press, however long a hand taps; held longer
+// than 0.4 s they repeat eight times a second. (The game's own pace is GameTest's.)
+TEST_F(StudioTest, CommaAndPeriodStepOnceAPressAndRepeatWhenHeld) {
+    open();
+    editViewAt(0);
+    const TileType first = game->editor.brush.type;
+    hold(SDLK_PERIOD);
+    for (int i = 0; i < 8; ++i) {
+        now += 50;  // 0.4 s held in all
+        frame();
+    }
+    EXPECT_EQ(game->editor.brush.type, editor::cycledBrushType(first, false, true))
+        << "one step for a press held 0.4 s";
+    now += 125;
+    frame();
+    const TileType repeated = editor::cycledBrushType(first, false, true);
+    EXPECT_EQ(game->editor.brush.type, editor::cycledBrushType(repeated, false, true));
+    for (int i = 0; i < 8; ++i) {
+        now += 125;
+        frame();
+    }
+    letGo(SDLK_PERIOD);
+    TileType expected = first;
+    for (int i = 0; i < 10; ++i) {
+        expected = editor::cycledBrushType(expected, false, true);
+    }
+    EXPECT_EQ(game->editor.brush.type, expected) << "held 1.5 s: the press and nine repeats";
+
+    // Two quick taps, two steps back.
+    tap(SDLK_COMMA);
+    tap(SDLK_COMMA);
+    expected = editor::cycledBrushType(editor::cycledBrushType(expected, true, false), true, false);
+    EXPECT_EQ(game->editor.brush.type, expected);
+}
+
+// The status corner names the cell under the pointer, by the level's own column, and its tile;
+// the edit view draws a faint grid and the level's own column numbers along the top.
+TEST_F(StudioTest, TheStatusCornerNamesTheCellUnderThePointerAndTheViewNumbersItsColumns) {
+    open("fresh");
+    editViewAt(5);
+    Picture font("fonts/kestrine_9_negative");
+    const editor_text::At at = editor_text::cellPlace(9);
+    const Skipped tray = [](int x, int) { return x == 64; };
+    const struct {
+        int row, column;
+        const char* text;
+    } cells[] = {{7, 0, "Column 5, row 7: empty"}, {2, 10, "Column 15, row 2: empty"}};
+    for (const auto& c : cells) {
+        pointAt(c.row, c.column);
+        frame();
+        const Shot shot = shotOf(game->graphics.screen);
+        EXPECT_TRUE(showsText(shot, font, c.text, at.x, at.y, tray)) << c.text;
+    }
+    brushTo(WALL_90);
+    pointAt(7, 0);
+    click();
+    frame();
+    Shot shot = shotOf(game->graphics.screen);
+    EXPECT_TRUE(showsText(shot, font, "Column 5, row 7: wall_90", at.x, at.y, tray));
+
+    // The column numbers, each in the middle of its column.
+    const int32_t y = editor_text::columnNumbers(9);
+    EXPECT_TRUE(showsText(shot, font, "5", 27, y));
+    EXPECT_TRUE(showsText(shot, font, "16", 11 * 64 + 23, y));
+    // The grid's dashes on a border between two empty cells, and none inside a cell.
+    const Uint32 dash = editor::pixelOf(game->graphics, editor::kGrid);
+    EXPECT_EQ(shot.at(9 * 64, 3 * 64 + 20), dash);
+    EXPECT_EQ(shot.at(9 * 64 + 20, 4 * 64), dash);
+    EXPECT_NE(shot.at(9 * 64 + 20, 3 * 64 + 20), dash);
+
+    // Round the level: the numbers go on from 63 to 0.
+    tap(SDLK_HOME);
+    for (int i = 0; i < 6; ++i) {
+        tap(SDLK_LEFT);
+    }
+    ASSERT_EQ(game->editor.view.column, 58);
+    shot = shotOf(game->graphics.screen);
+    EXPECT_TRUE(showsText(shot, font, "63", 5 * 64 + 23, y));
+    EXPECT_TRUE(showsText(shot, font, "0", 6 * 64 + 27, y));
+}
+
+// Every message of the editor stands where it can be read: the middle button's copy below the
+// status corner's lines, not behind the brush's tray.
+TEST_F(StudioTest, TheMiddleButtonsCopyIsSaidBesideTheBrushsTray) {
+    open();
+    editViewAt(0);
+    pointAt(7, 3);
+    holdMouseButton(SDL_BUTTON_MIDDLE);
+    frame();
+    const Shot shot = shotOf(game->graphics.screen);
+    releaseMouseButton(SDL_BUTTON_MIDDLE);
+    frame();
+    Picture font("fonts/kestrine_9");
+    const editor_text::At copied = editor_text::studioCopied(9);
+    EXPECT_GE(copied.x, 65);
+    EXPECT_TRUE(showsText(shot, font, "Copied", copied.x, copied.y));
+    EXPECT_TRUE(showsText(shot, font, "7", editor_text::studioCopiedRow(9).x, copied.y));
+    EXPECT_TRUE(showsText(shot, font, "3", editor_text::studioCopiedColumn(9).x, copied.y));
 }
 
 TEST_F(StudioTest, TheBrushFollowsThePointerSeeThroughOverTheCellItWouldLandIn) {

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "PngFile.h"
+#include "editor/StudioKeys.h"
+#include "world/TileType.h"
 
 namespace {
 
@@ -513,6 +515,45 @@ TEST(WelcomeScreenTest, NamesTheGameInBigBrightLetters) {
         }
     }
     EXPECT_TRUE(found) << "the name ZEPHLARK! should stand large near the top";
+}
+
+// The studio's welcome picture sets every row of the studio's table of keys: its caps and what
+// it does.
+TEST(WelcomeScreenTest, TheStudiosPictureSpellsEveryRowOfItsTableOfKeys) {
+    const PngPicture welcome = readPng("data/images/sprites/welcomeStudio.png");
+    const PngPicture font = readPng(kNormalSheet);
+    ASSERT_TRUE(welcome.loaded && font.loaded);
+    const std::vector<std::string> glyphs = inkMasks(font, inkAndHaloOf(font).ink);
+    for (const studio_keys::StudioKey& key : studio_keys::kStudioKeys) {
+        EXPECT_TRUE(showsText(welcome, glyphs, key.picture, 2, 7))
+            << "no \"" << key.picture << "\"";
+        // Each cap's text, the caps parted as the table parts them.
+        std::string caps = key.caps;
+        for (const char* part : {" + ", " / ", " and ", "  "}) {
+            for (std::size_t at = caps.find(part); at != std::string::npos; at = caps.find(part)) {
+                caps.replace(at, std::string(part).size(), "|");
+            }
+        }
+        std::size_t from = 0;
+        while (from <= caps.size()) {
+            const std::size_t end = std::min(caps.find('|', from), caps.size());
+            const std::string cap = caps.substr(from, end - from);
+            EXPECT_TRUE(showsText(welcome, glyphs, cap, 2, 7)) << "no cap \"" << cap << "\"";
+            from = end + 1;
+        }
+    }
+    EXPECT_TRUE(showsText(welcome, glyphs, "Press TAB to edit, ENTER to play", 2, 7));
+}
+
+// The guide's chart of the tiles names every tile.
+TEST(TileChartTest, NamesEveryTile) {
+    const PngPicture chart = readPng("docs/tiles.png");
+    const PngPicture font = readPng(kNormalSheet);
+    ASSERT_TRUE(chart.loaded && font.loaded);
+    const std::vector<std::string> glyphs = inkMasks(font, inkAndHaloOf(font).ink);
+    for (int32_t type = 0; type < kTileTypeCount; ++type) {
+        EXPECT_TRUE(showsText(chart, glyphs, tileTypeName(type), 1, 7)) << tileTypeName(type);
+    }
 }
 
 }  // namespace

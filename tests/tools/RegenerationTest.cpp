@@ -1,5 +1,5 @@
-// The committed pictures, text files and sounds under data/ are exactly what the generator writes
-// today.
+// The committed pictures, text files and sounds under data/, the desktop icons and the guides'
+// pictures are exactly what the generator writes today.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -91,6 +91,12 @@ TEST(RegenerationTest, RedrawsTheCommittedDesktopIconsByteForByte) {
                   "hicolor/128x128/apps/zephlark.png", "hicolor/256x256/apps/zephlark.png"}));
 }
 
+TEST(RegenerationTest, RedrawsTheGuidesTileChartByteForByte) {
+    TempDir out;
+    ASSERT_EQ(runGenerator("--docs '" + out.path().string() + "'"), 0);
+    EXPECT_EQ(sameAsCommitted(out.path(), "docs"), (std::set<std::string>{"tiles.png"}));
+}
+
 TEST(RegenerationTest, FailsWithoutAUsableRoot) {
     TempDir scratch;
     const fs::path blocker = scratch.path() / "a-file";
@@ -104,6 +110,8 @@ TEST(RegenerationTest, FailsWithoutAUsableRoot) {
         {"root below a file", "'" + (blocker / "data").string() + "'"},
         {"icons without a root", "--icons"},
         {"icons below a file", "--icons '" + (blocker / "icons").string() + "'"},
+        {"guide's pictures without a root", "--docs"},
+        {"guide's pictures below a file", "--docs '" + (blocker / "docs").string() + "'"},
     };
     for (const auto& c : cases) {
         EXPECT_NE(runGenerator(c.arguments), 0) << c.what;

@@ -442,6 +442,13 @@ describe('the level studio page', () => {
     for (const control of ['#download-level', 'label[for=open-level]']) {
       assert.ok(await page.$eval(control, (element) => element.offsetParent !== null), control);
     }
+    // The studio's panel shows, and names the way, the pilot and the map, regions and their
+    // copy, cut and paste (the app tests hold every list to the studio's table of keys).
+    const terms = await page.$$eval('section.studio-only dt', (all) =>
+      all.filter((term) => term.offsetParent !== null).map((term) => term.textContent.trim()));
+    for (const key of ['W', 'A', 'M', 'Shift + right button', 'Ctrl + C, Ctrl + X, Ctrl + V']) {
+      assert.ok(terms.includes(key), `${key} in ${JSON.stringify(terms)}`);
+    }
     process.env.SCREEN_PROBE_WELCOME = 'welcomeStudio';
     try {
       await waitForShot(page, shots, 'studio-welcome', 10, (file, notes) => yes(notes, 'welcome', file));

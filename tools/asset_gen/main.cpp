@@ -6,6 +6,9 @@
 //
 // asset_gen --icons <root>: draws the game's icon for the desktop's menus, in every size of the
 // hicolor theme, below <root> (normally dist/icons, which is installed as share/icons).
+//
+// asset_gen --docs <root>: draws the guides' pictures below <root> (normally docs): the chart
+// of every tile with its name and its edges, tiles.png.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -61,14 +64,33 @@ int writeDesktopIcons(const std::filesystem::path& root) {
     return 0;
 }
 
+int writeGuidePictures(const std::filesystem::path& root) {
+    const std::filesystem::path target = root / "tiles.png";
+    if (!makeParent(target)) {
+        return 1;
+    }
+    std::string error;
+    const asset_gen::Canvas chart = asset_gen::drawTileChart();
+    if (!png_writer::writeRgb(target.string(), chart.width(), chart.height(), chart.bytes(),
+                              error)) {
+        std::fprintf(stderr, "asset_gen: %s\n", error.c_str());
+        return 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "--icons") {
         return writeDesktopIcons(argv[2]);
     }
-    if (argc != 2 || std::string(argv[1]) == "--icons") {
-        std::fprintf(stderr, "usage: %s <content root> | --icons <icon root>\n",
+    if (argc == 3 && std::string(argv[1]) == "--docs") {
+        return writeGuidePictures(argv[2]);
+    }
+    if (argc != 2 || std::string(argv[1]) == "--icons" || std::string(argv[1]) == "--docs") {
+        std::fprintf(stderr,
+                     "usage: %s <content root> | --icons <icon root> | --docs <guide root>\n",
                      argc > 0 ? argv[0] : "asset_gen");
         return 2;
     }

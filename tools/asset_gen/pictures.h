@@ -70,6 +70,10 @@ Canvas drawStudioWelcomeScreen();
 // swatches.cpp: the studio's palette, a swatch of every tile type.
 Canvas drawPaletteSwatches();
 
+// tile_chart.cpp: the chart of every tile with its name and its edges, for the level author's
+// guide (docs/tiles.png).
+Canvas drawTileChart();
+
 // tiles.cpp: the strip of frames of every tile but the empty one.
 Canvas drawTileSheet(Shape shape, int rotation);
 

@@ -1,11 +1,13 @@
 // The welcome pictures: a night-blue panel with a glowing border over the cave, the game's name
 // in big amber letters beside the robot in flight, the controls as a table of key caps and what
 // they do, and a call to press Enter. Outside the panel it is transparent, so the cave shows.
-// The level studio's picture is the same with the studio's controls, set closer together.
+// The level studio's picture is the same with the studio's controls, every row of its table of
+// keys (src/editor/StudioKeys.h), set closer together.
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "editor/StudioKeys.h"
 #include "glyphs.h"
 #include "layout.h"
 #include "palette.h"
@@ -61,7 +63,8 @@ struct Setting {
 };
 
 constexpr Setting kGameSetting{7, 4, 27, 5, 5};
-constexpr Setting kStudioSetting{5, 3, 20, 3, 3};
+// The studio's picture holds every row of its table of keys: a smaller title, the rows closer.
+constexpr Setting kStudioSetting{3, 1, 18, 1, 2};
 
 // One key cap around `label`, its left edge at x, its text's top row at y; returns its width.
 int drawKeyCap(Canvas& canvas, int x, int y, const std::string& label, const Setting& setting) {
@@ -101,25 +104,41 @@ const std::vector<Control>& gameControls() {
     return all;
 }
 
+// A control from the caps of a row of the studio's table of keys: caps parted by " + ", " / ",
+// " and " (the joining word) or two spaces (none).
+Control controlOf(const studio_keys::StudioKey& key) {
+    static const std::string kParts[] = {" + ", " / ", " and ", "  "};
+    Control control;
+    control.action = key.picture;
+    std::string rest = key.caps;
+    for (;;) {
+        std::size_t at = std::string::npos;
+        std::string part;
+        for (const std::string& candidate : kParts) {
+            const std::size_t found = rest.find(candidate);
+            if (found < at) {
+                at = found;
+                part = candidate;
+            }
+        }
+        control.keys.push_back(rest.substr(0, at));
+        if (at == std::string::npos) {
+            return control;
+        }
+        control.joins.push_back(part == "  " ? "" : part.substr(1, part.size() - 2));
+        rest = rest.substr(at + part.size());
+    }
+}
+
+// The studio's controls: every row of its table of keys.
 const std::vector<Control>& studioControls() {
-    static const std::vector<Control> all = {
-        {{"TAB"}, {}, "edit view / play on"},
-        {{"<", ">", "PGUP", "PGDN", "HOME"}, {"", "", "", ""}, "move the view"},
-        {{"ENTER"}, {}, "play from the view"},
-        {{"SPACE"}, {}, "climb"},
-        {{"LEFT BUTTON"}, {}, "paint"},
-        {{"CTRL", "LEFT BUTTON"}, {"+"}, "erase"},
-        {{"SHIFT", "LEFT BUTTON"}, {"+"}, "rectangle, CTRL erases"},
-        {{"MIDDLE BUTTON"}, {}, "copy into the brush"},
-        {{"RIGHT BUTTON"}, {}, "carry a tile"},
-        {{"P"}, {}, "the palette"},
-        {{",", "."}, {"and"}, "change the brush"},
-        {{"CTRL", "S"}, {"+"}, "save the level"},
-        {{"CTRL", "Z", "Y"}, {"+", "/"}, "undo / redo"},
-        {{"CTRL", "R"}, {"+"}, "back to the file"},
-        {{"W", "A"}, {"/"}, "the way / autopilot"},
-        {{"ESC"}, {}, "quit (asks first)"},
-    };
+    static const std::vector<Control> all = [] {
+        std::vector<Control> controls;
+        for (const studio_keys::StudioKey& key : studio_keys::kStudioKeys) {
+            controls.push_back(controlOf(key));
+        }
+        return controls;
+    }();
     return all;
 }
 

@@ -20,6 +20,7 @@ int textAt(const std::string& name, const std::string& text) {
         {"message", editor_text::message(g)},
         {"wayStatus", editor_text::wayStatus(g)},
         {"studioMessage", editor_text::studioMessage(g)},
+        {"cellPlace", editor_text::cellPlace(g)},
         {"studioPlace", editor_text::studioPlace(length, kWidth, g)},
         {"studioHint", editor_text::studioHint(length, kWidth, g)},
     };
