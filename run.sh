@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what building the game needs and is missing, builds the game and starts it from this
-# folder (where data/ lies). With --web it installs what the browser version needs, builds it
-# instead and serves it on http://127.0.0.1:8000/.
+# folder (where data/ lies) as the player's game (--play), passing the options given on to it;
+# options that ask for another game (--edit, --check, --generate, --help, --version) are passed
+# on alone. With --web it installs what the browser version needs, builds it instead and serves
+# it on http://127.0.0.1:8000/.
 set -euo pipefail
 cd "$(dirname "$0")"
 if [ "${1:-}" = "--web" ]; then
@@ -16,4 +18,10 @@ options=()
 [ -f build/CMakeCache.txt ] || options=(-DZEPHLARK_TESTS=OFF -DZEPHLARK_BENCH=OFF)
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" >/dev/null
 cmake --build build --target zephlark -j "$(nproc)"
-exec ./build/src/app/zephlark "$@"
+mode=(--play)
+for option in "$@"; do
+  case $option in
+    --play | --edit | --check | --check=* | --generate | --generate=* | --help | -h | --version) mode=() ;;
+  esac
+done
+exec ./build/src/app/zephlark "${mode[@]}" "$@"

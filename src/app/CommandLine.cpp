@@ -178,6 +178,8 @@ Options parse(const std::vector<std::string>& args) {
             showVersion = true;
         } else if (arg == "--edit") {
             options.studio = true;
+        } else if (arg == "--play") {
+            options.player = true;
         } else if (isOption(arg, "--level") || isOption(arg, "--check") ||
                    isOption(arg, "--generate")) {
             const std::string option = arg.substr(0, arg.find('='));
@@ -238,6 +240,13 @@ Options parse(const std::vector<std::string>& args) {
         }
     }
 
+    if (problem.empty() && options.player && options.studio) {
+        problem = "--play opens the player's game and --edit the level studio; choose one";
+    }
+    if (problem.empty() && options.player && (checked || generated)) {
+        problem = std::string("--play opens a window to play in; it can't go with ") +
+                  (checked ? "--check" : "--generate");
+    }
     if (problem.empty() && generated && (checked || played || options.studio)) {
         problem =
             "--generate names the new level and opens no window; it goes with --seed and "
@@ -278,6 +287,9 @@ Options parse(const std::vector<std::string>& args) {
     if (options.studio && options.framesPerSecond == 0) {
         options.framesPerSecond = kStudioFramesPerSecond;
     }
+    if (options.player && options.framesPerSecond == 0) {
+        options.framesPerSecond = kPlayFramesPerSecond;
+    }
     return options;
 }
 
@@ -297,6 +309,13 @@ std::string usage() {
            "($XDG_DATA_HOME/zephlark/levels).\n"
            "\n"
            "Options:\n"
+           "  --play         play the game as a game: 60 frames a second (unless --fps says\n"
+           "                 otherwise), no editor, the distance of each round in columns\n"
+           "                 and your best on each cave, kept in\n"
+           "                 $XDG_STATE_HOME/zephlark/best (else in\n"
+           "                 ~/.local/state/zephlark/best); a choice of cave on the welcome\n"
+           "                 picture, P to pause, and one line per round on standard\n"
+           "                 output. The menu entry and run.sh start it; the keys are below\n"
            "  --level NAME   play data/levels/NAME.lvl (or your own NAME.lvl) instead of\n"
            "                 level_0; every round reads it again. A level that doesn't exist\n"
            "                 yet starts empty.\n"
@@ -305,8 +324,9 @@ std::string usage() {
            "                 edits without asking (the keys are below)\n"
            "  --fps N        play at N frames a second (1 to 1000), the same pace on every\n"
            "                 machine; without it the game runs as fast as the machine lets\n"
-           "                 it, and all its motion with it; the studio (--edit) plays at\n"
-           "                 60 frames a second unless --fps says otherwise\n"
+           "                 it, and all its motion with it; the player's game (--play) and\n"
+           "                 the studio (--edit) play at 60 frames a second unless --fps\n"
+           "                 says otherwise\n"
            "  --check NAME   check data/levels/NAME.lvl and the files it uses without\n"
            "                 opening a window, then fly the automated pilot through it:\n"
            "                 one line per problem, as FILE:LINE:COLUMN: MESSAGE, then the\n"
@@ -326,9 +346,19 @@ std::string usage() {
            "  -h, --help     show this help and exit\n"
            "  --version      show the version and exit\n"
            "\n"
-           "In the game, Ctrl+S saves the edited level to its file (the file as it was\n"
-           "before the game's first save stays beside it as NAME.lvl.bak); Ctrl+Z and Ctrl+Y\n"
-           "undo and redo the mouse's edits of the current round.\n"
+           "In the player's game (--play):\n"
+           "  Left, Right         on the welcome picture: the cave to play (the game's and\n"
+           "                      your own), with its grade for a person and your best\n"
+           "  Enter               start the cave; after a crash, a new round\n"
+           "  Space               climb (held)\n"
+           "  P                   pause, and go on; the window losing the focus pauses too\n"
+           "  Escape, Alt+F4      quit, also during the countdown\n"
+           "The mouse does nothing there, and standard output carries one line per round:\n"
+           "\"Round 3: 312 columns, best 1,020\".\n"
+           "\n"
+           "In the game without --play, Ctrl+S saves the edited level to its file (the file\n"
+           "as it was before the game's first save stays beside it as NAME.lvl.bak); Ctrl+Z\n"
+           "and Ctrl+Y undo and redo the mouse's edits of the current round.\n"
            "\n"
            "In the studio (--edit), besides the game's keys and buttons:\n" +
            studioKeys() +

@@ -26,11 +26,14 @@ constexpr int kUsageError = 2;
 
 // The studio's frame rate, unless the command line asks for another.
 constexpr int kStudioFramesPerSecond = 60;
+// The player's game's (--play), unless the command line asks for another.
+constexpr int kPlayFramesPerSecond = 60;
 
 struct Options {
     Action action = Action::Play;
     std::string level = "level_0";  // the name of data/levels/<level>.lvl
     bool studio = false;            // --edit: the game opens as the level studio
+    bool player = false;            // --play: the game opens as the player's game
     std::string map;                // with Check: the PNG file to draw the level's map into
     bool seedGiven = false;         // with Generate: --seed was given, and `seed` is it
     uint64_t seed = 0;
@@ -44,7 +47,9 @@ struct Options {
 // goes only with `--check`, and `--check` names its level itself, so not with `--level`;
 // `--fps` paces the game's window, which `--check` doesn't open; `--edit` opens a level to play
 // and edit, so not with `--check` either. `--generate` names its level itself and opens no
-// window: it goes with `--seed` and `--grade` alone, and they only with it.
+// window: it goes with `--seed` and `--grade` alone, and they only with it. `--play` and `--edit`
+// open two different games and exclude each other; `--play` opens a window to play in, so it goes
+// with neither `--check` nor `--generate`.
 Options parse(const std::vector<std::string>& args);
 Options parse(int argc, const char* const argv[]);
 

@@ -40,10 +40,19 @@ int SDL_main(int argc, char* argv[]) {
         return cli::answer(options, std::cout, std::cerr);
     }
 
-    std::cout << "Loading. . . ";
-    Game game(options.level, options.studio);
+    // The player's game keeps standard output for its rounds.
+    const ModeChoice choice = options.player   ? ModeChoice::Play
+                              : options.studio ? ModeChoice::Studio
+                                               : ModeChoice::AsFirstMet;
+    const bool quiet = choice == ModeChoice::Play;
+    if (!quiet) {
+        std::cout << "Loading. . . ";
+    }
+    Game game(options.level, choice);
     game.pacer.setRate(options.framesPerSecond);
-    std::cout << "Ready!" << std::flush;
+    if (!quiet) {
+        std::cout << "Ready!" << std::flush;
+    }
     offerSpeedControl(&game.pacer);
 
     while (!game.quitRequested()) {

@@ -9,7 +9,9 @@
 #include "editor/EditorText.h"
 #include "editor/LevelView.h"
 #include "editor/Palette.h"
+#include "play/BestFile.h"
 #include "readers/LevelWriter.h"
+#include "readers/Printable.h"
 #include "world/Wrapping.h"
 
 namespace {
@@ -32,9 +34,44 @@ Sprite registeredSprite(Graphics& graphics, Sprite sprite, const char* name) {
     return sprite;
 }
 
+// Where the readers' problems go: a line on standard output each, or in the player's game,
+// whose standard output carries the rounds alone, on standard error.
+ProblemSink problemsFor(ModeChoice choice) {
+    if (choice != ModeChoice::Play) {
+        return printProblem;
+    }
+    return [](const ReadProblem& problem) {
+        const std::string message = gameMessage(problem);
+        if (!message.empty()) {
+            std::cerr << printable(message) << '\n';
+        }
+    };
+}
+
+EntityReader entityReaderFor(ModeChoice choice) {
+    EntityReader reader;
+    reader.problems = problemsFor(choice);
+    return reader;
+}
+
+// The game's level reader: a line per cell on standard output as it reads, but in the player's
+// game.
+LevelReader levelReaderFor(ModeChoice choice) {
+    LevelReader reader;
+    reader.problems = problemsFor(choice);
+    reader.reader.problems = reader.problems;
+    if (choice == ModeChoice::Play) {
+        reader.cellFilled = nullptr;
+    }
+    return reader;
+}
+
 // The game's level: every cell the "empty" tile, then filled from the level file.
-Level filledLevel(LevelReader& reader, Graphics& graphics, const std::string& name) {
-    Level level(Game::kLevelRows, Game::kLevelColumns, TileReader());
+Level filledLevel(LevelReader& reader, Graphics& graphics, const std::string& name,
+                  ModeChoice choice) {
+    TileReader tiles;
+    tiles.problems = problemsFor(choice);
+    Level level(Game::kLevelRows, Game::kLevelColumns, tiles);
     reader.populateLevel(name, level, tileImagesFrom(graphics));
     return level;
 }
@@ -42,6 +79,11 @@ Level filledLevel(LevelReader& reader, Graphics& graphics, const std::string& na
 // The welcome picture: the edit keys' own with --edit, else the game's.
 const char* welcomePictureName(bool editing) {
     return editing ? "welcomeStudio" : "welcomeScreen";
+}
+
+// The player's game warns on standard error.
+void warnOnStandardError(const std::string& line) {
+    std::cerr << line << std::endl;
 }
 
 // The welcome picture covers the whole screen.
@@ -52,26 +94,40 @@ Sprite welcomePicture() {
 
 }  // namespace
 
-Game::Game(std::string name, bool editing)
+Game::Game(std::string name, ModeChoice choice)
     : levelName(std::move(name)),
       console(std::make_unique<nsClearConsole::ClearConsole>()),
       input(),
       graphics(kScreenWidth, kScreenHeight, kTileSize),
       physics(kPlayfieldPhysics),
       drawingSwitchesSet_(switchDebugDrawingOff(graphics)),
-      entityReader(),
+      entityReader(entityReaderFor(choice)),
       robot(loadRobot(entityReader, graphics)),
       paperSprite(registeredSprite(graphics, Sprite(), "paper")),
-      welcomeSprite(registeredSprite(graphics, welcomePicture(), welcomePictureName(editing))),
-      palettePicture(editing ? registeredSprite(graphics, Sprite(), editor::kPalettePicture)
-                             : Sprite()),
-      levelReader(),
-      level(filledLevel(levelReader, graphics, levelName)),
+      welcomeSprite(registeredSprite(graphics, welcomePicture(),
+                                     welcomePictureName(choice == ModeChoice::Studio))),
+      palettePicture(choice == ModeChoice::Studio
+                         ? registeredSprite(graphics, Sprite(), editor::kPalettePicture)
+                         : Sprite()),
+      levelReader(levelReaderFor(choice)),
+      level(filledLevel(levelReader, graphics, levelName, choice)),
       editor(levelName),
-      studio(editing, {levelName, input.keyboard, graphics, physics, robot, palettePicture,
-                       levelReader, level, editor, hasCollided, restartGame, showWelcomeScreen,
-                       roundStart, climbAccumulator, pacer, clock, roundClock}),
-      mode(editing ? static_cast<FrameMode&>(studio) : asFirstMet_) {}
+      studio(choice == ModeChoice::Studio,
+             {levelName, input.keyboard, graphics, physics, robot, palettePicture, levelReader,
+              level, editor, hasCollided, restartGame, showWelcomeScreen, roundStart,
+              climbAccumulator, pacer, clock, roundClock}),
+      playersGame(choice == ModeChoice::Play,
+                  {levelName, input.keyboard, graphics, physics, robot, hasCollided, restartGame,
+                   showWelcomeScreen, roundStart, roundClock, [this] { scanInput(); },
+                   [this] { return immediateQuitRequested(); }},
+                  choice == ModeChoice::Play ? play::bestFileName() : std::string(),
+                  warnOnStandardError),
+      mode(choice == ModeChoice::Studio ? static_cast<FrameMode&>(studio)
+           : choice == ModeChoice::Play ? static_cast<FrameMode&>(playersGame)
+                                        : asFirstMet_) {
+    editorShown_ = mode.editorShown();
+    reportsStatus_ = mode.reportsStatus();
+}
 
 // The graphics context starts with debug drawing on; the game starts with it and the outlines
 // off, before the scene is read.
@@ -86,21 +142,30 @@ bool Game::runFrame() {
         pacer.frameBegins(clock());
     }
     frameCounter = wrappingAdd(frameCounter, 1);
-    consoleCounter();
+    if (reportsStatus_) {
+        consoleCounter();
+    }
     scanInput();
     const bool roundMoves = mode.takeKeys();
     outlineToggle();
-    editor.act(input.keyboard, level, graphics, pauseThenGoOn_);
+    if (editorShown_) {
+        editor.act(input.keyboard, level, graphics, pauseThenGoOn_);
+    }
     mode.followTheEdits();
     if (roundMoves) {
         roundStep();
+        mode.roundStepped();
     }
     debugToggle();
     if (mode.quitsAtOnce(immediateQuitRequested())) {
         return false;
     }
-    consoleStatus();
-    editor.queueText(input.keyboard, level, graphics, seconds);
+    if (reportsStatus_) {
+        consoleStatus();
+    }
+    if (editorShown_) {
+        editor.queueText(input.keyboard, level, graphics, seconds);
+    }
     mode.queueStatus();
     crashText();
     draw();
@@ -120,7 +185,9 @@ void Game::pause(Uint32 ms) {
 
 void Game::teardown() {
     graphics.release();
-    std::cout << std::endl;
+    if (reportsStatus_) {
+        std::cout << std::endl;
+    }
 }
 
 void Game::consoleCounter() {
@@ -170,7 +237,7 @@ void Game::roundStep() {
 // Queued now and drawn with the rest of the text by this frame's game frame; behind the welcome
 // picture it is dropped.
 void Game::crashText() {
-    if (hasCollided == 0 || editor.view.shown) {
+    if (hasCollided == 0 || editor.view.shown || mode.queueCrashText()) {
         return;
     }
     Font& font = graphics.fonts[0];
@@ -241,7 +308,9 @@ void Game::restartSequence() {
         font.print(n, number.x, number.y);
         graphics.blitText();
         graphics.flip();
-        pause(kCountdownStepMs);
+        if (!mode.countdownStep(n, kCountdownStepMs, pauseThenGoOn_)) {
+            return;
+        }
     }
     roundStart = static_cast<int32_t>(roundClock() / 1000);
     restartGame = false;
@@ -250,6 +319,7 @@ void Game::restartSequence() {
 void Game::drawWelcomeFrame() {
     graphics.flush(0, 0, kScreenWidth, kScreenHeight, graphics.spriteSurfaces[0]);
     graphics.blit(&welcomeSprite);
+    mode.drawOverWelcome();
     graphics.flip();
     // Text queued behind the welcome picture is never shown; dropping it every frame keeps the
     // queues from growing for as long as the picture stays up.
@@ -262,13 +332,17 @@ void Game::drawWelcomeFrame() {
 void Game::drawGameFrame() {
     graphics.flush(0, 0, kScreenWidth, kScreenHeight, graphics.spriteSurfaces[0]);
     if (!mode.drawView()) {
-        editor.outlineCellUnderMouse(input.keyboard, level, graphics);
+        if (editorShown_) {
+            editor.outlineCellUnderMouse(input.keyboard, level, graphics);
+        }
         graphics.blitLevel(&level);
         graphics.blit(&robot);
     }
     mode.drawMarks();
     graphics.blitText();
-    editor.drawPreview(graphics);
+    if (editorShown_) {
+        editor.drawPreview(graphics);
+    }
     graphics.flip();
 }
 

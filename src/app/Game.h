@@ -8,6 +8,7 @@
 #include "app/Console.h"
 #include "app/FrameMode.h"
 #include "app/FramePacer.h"
+#include "app/PlayMode.h"
 #include "app/Studio.h"
 #include "editor/TileEditor.h"
 #include "flight/Flight.h"
@@ -20,6 +21,10 @@
 #include "world/Entity.h"
 #include "world/Level.h"
 #include "world/Playfield.h"
+
+// Which game the window opens: the game as the player first meets it, the level studio
+// (--edit), or the player's game (--play).
+enum class ModeChoice { AsFirstMet, Studio, Play };
 
 // Everything the game owns, built in start-up order (the order of the members below) and torn
 // down in reverse. SDL_main holds one as a value; tests build their own and drive it frame by
@@ -72,6 +77,11 @@ public:
     TileEditor editor;  // the brush, the held tile, the undo history and saving the level
     float climbAccumulator = 0.0f;  // frames towards the next change of speed; never reset
 
+private:
+    bool editorShown_ = true;  // the mode's answer, asked once
+    bool reportsStatus_ = true;
+
+public:
     int32_t frameCounter = 0;       // frames begun since start-up
     int32_t loopCounter = 0;        // frames completed since start-up
     int32_t consoleFPS = 0;         // frames since the console was last cleared
@@ -89,12 +99,16 @@ public:
     // the pilot, the unsaved mark in the caption and a quit that asks first while edits are
     // unsaved. Built last: it opens the level the game has read.
     Studio studio;
-    // What the frame calls at its points: the studio with --edit, else nothing of its own.
+    // The player's game (--play): no editor, a quiet console, the distance and the bests, the
+    // choice of cave, the pause and a countdown that listens.
+    PlayMode playersGame;
+    // What the frame calls at its points: the studio with --edit, the player's game with
+    // --play, else nothing of its own.
     FrameMode& mode;
 
     // Plays data/levels/<levelName>.lvl; every round reads it again. As the studio, it reads
     // the file once and every round plays the level as edited.
-    explicit Game(std::string levelName = "level_0", bool editing = false);
+    explicit Game(std::string levelName = "level_0", ModeChoice choice = ModeChoice::AsFirstMet);
 
     // The frame loop runs while this is false; it is tested before every frame.
     bool quitRequested() const { return input.keyboard.quit; }

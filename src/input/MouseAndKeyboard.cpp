@@ -176,7 +176,8 @@ MouseAndKeyboard::MouseAndKeyboard()
       wheel(0),
       pressedButton(0),
       pressX(0),
-      pressY(0) {
+      pressY(0),
+      focusLost(false) {
     for (int32_t i = 0; i < kKeyCount; ++i) {
         keys[i].name = kBindings[i].name;
         keys[i].sym = kBindings[i].sym;
@@ -194,6 +195,8 @@ void MouseAndKeyboard::scan() {
     // SDL reports each wheel notch as a press and a release of button 4 or 5.
     wheel = 0;
     pressedButton = 0;
+    focusLost = taken && event.type == SDL_ACTIVEEVENT && event.active.gain == 0 &&
+                (event.active.state & (SDL_APPINPUTFOCUS | SDL_APPACTIVE)) != 0;
     if (taken && (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP)) {
         if (event.button.button == SDL_BUTTON_WHEELUP) {
             wheel = 1;

@@ -26,6 +26,8 @@ public:
     // the time the press is taken, SDL's button state is up again.
     int32_t pressedButton;
     int32_t pressX, pressY;
+    // The last scan's event took the keyboard focus from the window, or iconified it.
+    bool focusLost;
 
     // Builds the key table; touches nothing in SDL.
     MouseAndKeyboard();

@@ -259,6 +259,54 @@ TEST(CommandLineStudioTest, EditOpensTheStudioOnTheNamedLevel) {
     }
 }
 
+TEST(CommandLinePlayTest, PlayOpensThePlayersGameAtSixtyFramesASecond) {
+    const struct {
+        std::vector<std::string> args;
+        bool player;
+        std::string level;
+        int framesPerSecond;
+    } cases[] = {
+        {{}, false, "level_0", 0},
+        {{"--play"}, true, "level_0", 60},
+        {{"--play", "--level", "level_1"}, true, "level_1", 60},
+        {{"--level=cave", "--play"}, true, "cave", 60},
+        {{"--play", "--fps", "30"}, true, "level_0", 30},
+        {{"--fps=144", "--play"}, true, "level_0", 144},
+    };
+    for (const auto& c : cases) {
+        const cli::Options options = cli::parse(c.args);
+        EXPECT_EQ(options.action, cli::Action::Play);
+        EXPECT_EQ(options.player, c.player);
+        EXPECT_FALSE(options.studio);
+        EXPECT_EQ(options.level, c.level);
+        EXPECT_EQ(options.framesPerSecond, c.framesPerSecond);
+    }
+}
+
+TEST(CommandLinePlayTest, PlayGoesWithNeitherTheStudioNorTheWindowlessCommands) {
+    const struct {
+        std::vector<std::string> args;
+        const char* reason;
+    } cases[] = {
+        {{"--play", "--edit"}, "choose one"},
+        {{"--edit", "--play", "--level", "x"}, "choose one"},
+        {{"--play", "--check", "level_0"}, "--check"},
+        {{"--generate", "g", "--play"}, "--generate"},
+        {{"--play=yes"}, "unknown option"},
+    };
+    for (const auto& c : cases) {
+        const cli::Options options = cli::parse(c.args);
+        EXPECT_EQ(options.action, cli::Action::Refused) << c.args[0];
+        EXPECT_NE(options.error.find(c.reason), std::string::npos) << options.error;
+    }
+    // Help wins, as it does over every other option; the usage tells of the mode and its keys.
+    EXPECT_EQ(cli::parse(std::vector<std::string>{"--play", "--help"}).action, cli::Action::Help);
+    for (const char* words : {"--play", "$XDG_STATE_HOME/zephlark/best", "P  ", "Left, Right",
+                              "Round 3: 312 columns, best 1,020"}) {
+        EXPECT_NE(cli::usage().find(words), std::string::npos) << words;
+    }
+}
+
 TEST(CommandLineGenerateTest, GenerateNamesANewLevelWithItsSeedAndGrade) {
     const struct {
         std::vector<std::string> args;

@@ -67,4 +67,33 @@ TEST(SteadyFrames, DrawingAGameFrameAllocatesNothing) {
     game->graphics.release();
 }
 
+// The player's game draws its distance in large figures and its crash message: once the round
+// has ended, its frames ask for no memory either.
+TEST(SteadyFrames, DrawingAPlayersGameFrameAllocatesNothing) {
+    captureStdout();
+    auto game = std::make_unique<Game>("level_0", ModeChoice::Play);
+    capturedStdout();
+    game->sleep = [](Uint32) {};
+    drainQueue();
+    startRound(*game);
+    captureStdout();
+    for (int i = 0; i < 2000 && game->hasCollided == 0; ++i) {
+        game->runFrame();
+    }
+    capturedStdout();
+    ASSERT_NE(game->hasCollided, 0);
+    for (int warm = 0; warm < 3; ++warm) {
+        game->playersGame.queueCrashText();
+        game->draw();
+    }
+    const long before = allocationCount();
+    for (int n = 0; n < 30; ++n) {
+        ASSERT_TRUE(game->playersGame.queueCrashText());
+        game->draw();
+    }
+    EXPECT_EQ(allocationCount() - before, 0) << "allocations in 30 steady frames";
+    EXPECT_TRUE(game->graphics.fonts[0].glyphs.empty()) << "the text was drawn";
+    game->graphics.release();
+}
+
 }  // namespace

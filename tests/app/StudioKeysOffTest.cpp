@@ -30,7 +30,7 @@ struct Outcome {
 // Plays a round with the pointer over the cave: a brush step, a stroke of the left button over
 // two cells and a click between two frames, with the studio's keys or with plain frames in
 // their place.
-Outcome play(bool studioKeys) {
+Outcome playARound(bool studioKeys) {
     releaseAllMouseButtons();
     std::unique_ptr<Game> game = quietGame();
     game->sleep = [](Uint32) {};
@@ -120,8 +120,8 @@ Outcome play(bool studioKeys) {
 }  // namespace
 
 TEST(StudioKeysOffTest, WithoutEditTheStudiosKeysChangeNothing) {
-    const Outcome plain = play(false);
-    const Outcome keyed = play(true);
+    const Outcome plain = playARound(false);
+    const Outcome keyed = playARound(true);
     EXPECT_EQ(keyed.robot, plain.robot);
     EXPECT_EQ(keyed.dy, plain.dy);
     EXPECT_EQ(keyed.hasCollided, plain.hasCollided);

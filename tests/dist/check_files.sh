@@ -23,7 +23,7 @@ for section in NAME SYNOPSIS DESCRIPTION OPTIONS CONTROLS FILES ENVIRONMENT "EXI
 done
 
 desktop-file-validate "$DIST/zephlark.desktop" || fail "desktop-file-validate refuses zephlark.desktop"
-grep -qx 'Exec=.*/zephlark --fps 60' "$DIST/zephlark.desktop" || fail "the menu entry does not start the game with --fps 60"
+grep -qx 'Exec=.*/zephlark --play' "$DIST/zephlark.desktop" || fail "the menu entry does not start the player's game (--play)"
 for metainfo in "$DIST"/*.metainfo.xml; do
     appstreamcli validate --no-net --pedantic "$metainfo" || fail "appstreamcli refuses $metainfo"
 done

@@ -90,7 +90,7 @@ protected:
     // The studio on the level, its welcome picture up.
     void open(const std::string& level = "edit") {
         captureStdout();
-        game = std::make_unique<Game>(level, true);
+        game = std::make_unique<Game>(level, ModeChoice::Studio);
         capturedStdout();
         drainQueue();
         game->sleep = [](Uint32) {};
