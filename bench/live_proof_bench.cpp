@@ -29,7 +29,7 @@ double millisecondsSince(Clock::time_point start) {
 
 std::unique_ptr<Game> studio(const char* level) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
-    auto game = std::make_unique<Game>(level, ModeChoice::Studio);
+    auto game = std::make_unique<Game>(level, ModeChoice::Edit);
     game->sleep = [](Uint32) {};
     game->showWelcomeScreen = false;
     game->restartGame = false;  // no countdown: the round plays at once

@@ -352,6 +352,8 @@ std::string usage() {
            "  Enter               start the cave; after a crash, a new round\n"
            "  Space               climb (held)\n"
            "  P                   pause, and go on; the window losing the focus pauses too\n"
+           "  M                   sound off, and on again (silent where there is no sound)\n"
+           "  F11                 full screen, and back (where the video driver can)\n"
            "  Escape, Alt+F4      quit, also during the countdown\n"
            "The mouse does nothing there, and standard output carries one line per round:\n"
            "\"Round 3: 312 columns, best 1,020\".\n"

@@ -7,6 +7,7 @@
 #include "app/Game.h"
 #include "app/GenerateCommand.h"
 #include "app/SpeedControl.h"
+#include "audio/Sound.h"
 #include "world/DataFolder.h"
 
 namespace {
@@ -42,7 +43,7 @@ int SDL_main(int argc, char* argv[]) {
 
     // The player's game keeps standard output for its rounds.
     const ModeChoice choice = options.player   ? ModeChoice::Play
-                              : options.studio ? ModeChoice::Studio
+                              : options.studio ? ModeChoice::Edit
                                                : ModeChoice::AsFirstMet;
     const bool quiet = choice == ModeChoice::Play;
     if (!quiet) {
@@ -50,6 +51,12 @@ int SDL_main(int argc, char* argv[]) {
     }
     Game game(options.level, choice);
     game.pacer.setRate(options.framesPerSecond);
+    // The player's game plays its sounds; no other way of the game opens the audio device.
+    audio::Sound sound;
+    if (choice == ModeChoice::Play) {
+        sound.open();
+        playThrough(game.playersGame.cues, sound);
+    }
     if (!quiet) {
         std::cout << "Ready!" << std::flush;
     }

@@ -105,14 +105,14 @@ Game::Game(std::string name, ModeChoice choice)
       robot(loadRobot(entityReader, graphics)),
       paperSprite(registeredSprite(graphics, Sprite(), "paper")),
       welcomeSprite(registeredSprite(graphics, welcomePicture(),
-                                     welcomePictureName(choice == ModeChoice::Studio))),
-      palettePicture(choice == ModeChoice::Studio
+                                     welcomePictureName(choice == ModeChoice::Edit))),
+      palettePicture(choice == ModeChoice::Edit
                          ? registeredSprite(graphics, Sprite(), editor::kPalettePicture)
                          : Sprite()),
       levelReader(levelReaderFor(choice)),
       level(filledLevel(levelReader, graphics, levelName, choice)),
       editor(levelName),
-      studio(choice == ModeChoice::Studio,
+      studio(choice == ModeChoice::Edit,
              {levelName, input.keyboard, graphics, physics, robot, palettePicture, levelReader,
               level, editor, hasCollided, restartGame, showWelcomeScreen, roundStart,
               climbAccumulator, pacer, clock, roundClock}),
@@ -122,7 +122,7 @@ Game::Game(std::string name, ModeChoice choice)
                    [this] { return immediateQuitRequested(); }},
                   choice == ModeChoice::Play ? play::bestFileName() : std::string(),
                   warnOnStandardError),
-      mode(choice == ModeChoice::Studio ? static_cast<FrameMode&>(studio)
+      mode(choice == ModeChoice::Edit ? static_cast<FrameMode&>(studio)
            : choice == ModeChoice::Play ? static_cast<FrameMode&>(playersGame)
                                         : asFirstMet_) {
     editorShown_ = mode.editorShown();

@@ -24,7 +24,7 @@
 
 // Which game the window opens: the game as the player first meets it, the level studio
 // (--edit), or the player's game (--play).
-enum class ModeChoice { AsFirstMet, Studio, Play };
+enum class ModeChoice { AsFirstMet, Edit, Play };
 
 // Everything the game owns, built in start-up order (the order of the members below) and torn
 // down in reverse. SDL_main holds one as a value; tests build their own and drive it frame by

@@ -7,6 +7,7 @@
 
 #include "app/PlayText.h"
 #include "app/RoundText.h"
+#include "audio/Sound.h"
 #include "pilot/Proof.h"
 #include "play/CaveList.h"
 #include "play/Distance.h"
@@ -73,6 +74,14 @@ bool PlayMode::takeKeys() {
         }
         // Behind the welcome picture no round is played.
         return false;
+    }
+    // M and F11 hold everywhere beyond the welcome picture: between rounds, in the countdown's
+    // frame and in a round.
+    if (presses_.pressed(KEY_M) && cues.mute) {
+        cues.mute();
+    }
+    if (presses_.pressed(KEY_F11)) {
+        game_.graphics.toggleFullScreen();
     }
     if (game_.restartGame) {
         return false;
@@ -312,4 +321,12 @@ void PlayMode::endRound() {
 
 bool PlayMode::roundUnderWay() const {
     return !game_.showWelcomeScreen && !game_.restartGame && game_.hasCollided == 0;
+}
+
+void playThrough(PlayCues& cues, audio::Sound& sound) {
+    cues.climb = [&sound](bool held) { sound.thrust(held); };
+    cues.crash = [&sound] { sound.crash(); };
+    cues.count = [&sound](int32_t number) { sound.countdownStep(number); };
+    cues.newBest = [&sound] { sound.newBest(); };
+    cues.mute = [&sound] { sound.toggleMute(); };
 }

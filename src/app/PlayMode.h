@@ -51,7 +51,15 @@ struct PlayCues {
     std::function<void()> crash;                // the round's crash
     std::function<void(int32_t number)> count;  // each number of the countdown, as it shows
     std::function<void()> newBest;              // a round beyond the cave's best so far
+    std::function<void()> mute;                 // M: the sound off, or on again
 };
+
+namespace audio {
+class Sound;
+}
+// The cues played as the sound's effects: the jet while Space is held, the crash, the
+// countdown's ticks, a new best, and M for silence.
+void playThrough(PlayCues& cues, audio::Sound& sound);
 
 // The player's game (--play) within the game's frame: no editor in the way, a console that
 // writes one line per round, the distance of the round in large figures and the best of each

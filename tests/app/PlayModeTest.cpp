@@ -494,6 +494,32 @@ TEST_F(PlayModeTest, TheCuesFollowTheRound) {
                                               "count 1", "fall", "climb", "crash"}));
 }
 
+// M asks for silence, or for the sound again, in a round, between rounds and in the frame before
+// the countdown; F11 switches the window to full screen and back where the driver can, and says
+// once where it can't. Neither does anything on the welcome picture, whose keys choose a cave.
+TEST_F(PlayModeTest, MMutesAndF11SwitchesTheFullScreen) {
+    build();
+    int mutes = 0;
+    game->playersGame.cues.mute = [&mutes] { ++mutes; };
+    tap(SDLK_m);
+    EXPECT_EQ(mutes, 0);
+    startRound();
+    tap(SDLK_m);
+    EXPECT_EQ(mutes, 1);
+    flyUntilTheCrash();
+    tap(SDLK_m);
+    EXPECT_EQ(mutes, 2);
+
+    const bool canFullScreen = SDL_Linked_Version()->patch >= 50;  // sdl12-compat's dummy can
+    testing::internal::CaptureStderr();
+    tap(SDLK_F11);
+    EXPECT_EQ(game->graphics.isFullScreen(), canFullScreen);
+    tap(SDLK_F11);
+    EXPECT_FALSE(game->graphics.isFullScreen());
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, canFullScreen ? "" : "Full screen is not available on the dummy video driver\n");
+}
+
 // A cave the check would not call passable is marked so, in the marking font.
 TEST_F(PlayModeTest, AnImpassableCaveIsMarked) {
     TempDir content;
