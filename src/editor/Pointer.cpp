@@ -43,7 +43,7 @@ bool ctrlDown(const MouseAndKeyboard& keys) {
     return keys.pressed(KEY_LCTRL) || keys.pressed(KEY_RCTRL);
 }
 
-void Pointer::update(const MouseAndKeyboard& keys, bool studio) {
+void Pointer::update(const MouseAndKeyboard& keys, bool studio, uint32_t now) {
     presses_.update(keys);
     held = heldButtons(keys, studio);
     const bool between = studio && clickBetweenFrames(keys);
@@ -55,6 +55,15 @@ void Pointer::update(const MouseAndKeyboard& keys, bool studio) {
     rightDown = keys.rightButton;
     ctrl = ctrlDown(keys);
     shift = studio && shiftDown(keys);
+    const bool comma = keys.pressed(KEY_COMMA);
+    const bool period = keys.pressed(KEY_PERIOD);
+    if (studio) {
+        const int32_t key = comma ? KEY_COMMA : period ? KEY_PERIOD : 0;
+        const bool step = brushSteps_.step(key, now);
+        brushStep = BrushStep{step && comma, step && !comma, false};
+    } else {
+        brushStep = BrushStep{comma, period, comma || period};
+    }
 }
 
 }  // namespace editor

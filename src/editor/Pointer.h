@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "editor/EditorRules.h"
 #include "input/KeyName.h"
 #include "input/KeyPresses.h"
 
@@ -32,8 +33,19 @@ public:
     // In the studio, Shift was down: the left button drags a rectangle, the right one a region.
     bool shift = false;
 
-    // Reads the frame's state; in the studio a click quicker than a frame still counts.
-    void update(const MouseAndKeyboard& keys, bool studio);
+    // The brush's keys in this frame: comma steps it back, period forward. In the studio one
+    // step a press, repeating while the key is held; in the game a step every frame either is
+    // held, after the game's pause (`pauseFirst`).
+    struct BrushStep {
+        bool back = false;
+        bool forward = false;
+        bool pauseFirst = false;
+    };
+    BrushStep brushStep;
+
+    // Reads the frame's state at `now` (milliseconds); in the studio a click quicker than a
+    // frame still counts.
+    void update(const MouseAndKeyboard& keys, bool studio, uint32_t now);
 
     // Whether the key went down in this frame.
     bool pressed(KEY_NAME key) const { return presses_.pressed(key); }
@@ -46,6 +58,7 @@ public:
 
 private:
     KeyPresses presses_;
+    HeldKeySteps brushSteps_;  // the studio's comma and period
     bool leftWasDown_ = false;
     bool rightWasDown_ = false;
 };

@@ -34,20 +34,16 @@ editor::CellWork TileEditor::work(Level& level) {
 
 void TileEditor::act(const MouseAndKeyboard& keys, Level& level, Graphics& graphics,
                      const std::function<void(uint32_t)>& sleep) {
-    pointer_.update(keys, studio);
+    pointer_.update(keys, studio, clock());
     if (editor::hasCells(level)) {
         const editor::Cell cell = cellAt(level, pointer_.x, pointer_.y);
         useTools(level, cell, graphics);
-        if (studio) {
-            // One step a press; held, the key repeats.
-            const bool comma = keys.pressed(KEY_COMMA);
-            const int32_t key = comma ? KEY_COMMA : keys.pressed(KEY_PERIOD) ? KEY_PERIOD : 0;
-            if (brushSteps_.step(key, clock())) {
-                stepBrush(level, cell, graphics, comma, !comma);
-            }
-        } else if (keys.pressed(KEY_COMMA) || keys.pressed(KEY_PERIOD)) {
+        const editor::Pointer::BrushStep step = pointer_.brushStep;
+        if (step.pauseFirst) {
             sleep(kCycleSleepMs);
-            stepBrush(level, cell, graphics, keys.pressed(KEY_COMMA), keys.pressed(KEY_PERIOD));
+        }
+        if (step.back || step.forward) {
+            stepBrush(level, cell, graphics, step.back, step.forward);
         }
     }
     pointer_.frameDone();

@@ -195,5 +195,4 @@ private:
     bool strokeOnPalette_ = false;  // the buttons went down over the palette or the map
     // Copied or cut, not pasted yet: the block follows the pointer.
     bool pastePending_ = false;
-    editor::HeldKeySteps brushSteps_;  // the studio's comma and period
 };
