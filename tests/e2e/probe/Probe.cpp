@@ -34,8 +34,7 @@ void addOutline(std::vector<Area>& areas, int row, int column) {
 // outline of the cell under the pointer (drawn before the level, so it shows only where the
 // rock leaves the background bare) and that cell's tile name one glyph above the pointer; the
 // outline of the top-left cell and, when `withBrush`, the whole of that cell, where the brush
-// is shown. In the studio's edit view also its grid, dashes on every cell border, and the
-// level's column numbers along the top of the cave (editor/EditorText.h's columnNumbers).
+// is shown.
 std::vector<Area> editorMarks(int pointerX, int pointerY, bool withBrush) {
     const int name = longestTileName();
     const int textRight = 64 + kGlyph * std::max(7 + name, 9 + kSecondsGlyphs);
@@ -49,6 +48,13 @@ std::vector<Area> editorMarks(int pointerX, int pointerY, bool withBrush) {
     const int column = std::clamp(pointerX / kTile, 0, kColumns - 1);
     addOutline(marks, row, column);
     marks.push_back(Area{pointerX, pointerY - kGlyph, pointerX + kGlyph * name, pointerY});
+    return marks;
+}
+
+// The studio's edit view's grid, dashes on every cell border, and the level's column numbers
+// along the top of the cave (editor/EditorText.h's columnNumbers).
+std::vector<Area> editViewMarks() {
+    std::vector<Area> marks;
     for (int x = kTile; x < kWidth; x += kTile) {
         marks.push_back(Area{x, 0, x + 1, kHeight});
     }

@@ -101,6 +101,8 @@ void addOutline(std::vector<Area>& areas, int row, int column);
 // outline of the top-left cell and, when `withBrush`, the whole of that cell, where the brush
 // is shown.
 std::vector<Area> editorMarks(int pointerX, int pointerY, bool withBrush);
+// What the studio's edit view draws over the cave besides: its grid and the column numbers.
+std::vector<Area> editViewMarks();
 
 // A whole number from the command line, within [low, high].
 bool parseNumber(const char* text, long low, long high, int& out);

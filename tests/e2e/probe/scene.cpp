@@ -43,6 +43,8 @@ int scene(const char* shotFile, int pointerX, int pointerY) {
     // sideways, pushed out of the rock by less than a cell, so x 128 is tried first and then
     // the places ever further from it. What is written over it is left out, but at least half
     // of the frame's opaque pixels must be seen, so that text alone cannot pass for the robot.
+    // The edit view's grid and column numbers are left out only where the robot isn't found
+    // without leaving them out: in a round's frame the robot under their places is seen whole.
     EntityReader entities;
     const Entity robot = entities.getEntity("robot");
     Picture robotSheet;
@@ -55,7 +57,10 @@ int scene(const char* shotFile, int pointerX, int pointerY) {
     std::vector<Area> covered{kUpperMessage, kLowerMessage};
     const std::vector<Area> marks = editorMarks(pointerX, pointerY, true);
     covered.insert(covered.end(), marks.begin(), marks.end());
-    const auto robotAt = [&](int x, int y) {
+    std::vector<Area> coveredInView = covered;
+    const std::vector<Area> viewMarks = editViewMarks();
+    coveredInView.insert(coveredInView.end(), viewMarks.begin(), viewMarks.end());
+    const auto robotAt = [&](int x, int y, const std::vector<Area>& leftOut) {
         for (const Rect& frame : body.animations[0].frames) {
             const int left = x + body.xOff;
             const int top = y + body.yOff;
@@ -63,7 +68,7 @@ int scene(const char* shotFile, int pointerX, int pointerY) {
                 continue;
             }
             const Comparison c =
-                compareFrame(shot, robotSheet, frame, left, top, covered, paper, false, true);
+                compareFrame(shot, robotSheet, frame, left, top, leftOut, paper, false, true);
             if (c.wrong == 0 && 2 * c.looked >= opaquePixels(robotSheet, frame)) {
                 return true;
             }
@@ -72,16 +77,19 @@ int scene(const char* shotFile, int pointerX, int pointerY) {
     };
     int robotX = -1;
     int robotY = -1;
-    for (int shift = 0; shift < kTile && robotY < 0; ++shift) {
-        for (const int x : {kRobotX - shift, kRobotX + shift}) {
-            for (int y = 0; y <= kHeight - robot.box.h && robotY < 0; ++y) {
-                if (robotAt(x, y)) {
-                    robotX = x;
-                    robotY = y;
+    for (const std::vector<Area>* leftOut : {&covered, &coveredInView}) {
+        for (int shift = 0; shift < kTile && robotY < 0; ++shift) {
+            for (const int x : {kRobotX - shift, kRobotX + shift}) {
+                for (int y = 0; y <= kHeight - robot.box.h && robotY < 0; ++y) {
+                    if (robotAt(x, y, *leftOut)) {
+                        robotX = x;
+                        robotY = y;
+                    }
                 }
             }
         }
     }
+    covered = coveredInView;
     if (robotY < 0) {
         std::fprintf(stderr, "the robot is not drawn within a cell of x %d\n", kRobotX);
         return 1;

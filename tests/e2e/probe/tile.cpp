@@ -32,7 +32,9 @@ int tile(const char* shotFile, int left, int top, const std::string& name, int p
             return 1;
         }
     }
-    const std::vector<Area> marks = editorMarks(pointerX, pointerY, false);
+    std::vector<Area> marks = editorMarks(pointerX, pointerY, false);
+    const std::vector<Area> viewMarks = editViewMarks();
+    marks.insert(marks.end(), viewMarks.begin(), viewMarks.end());
     Comparison closest;
     size_t closestFrame = 0;
     for (size_t i = 0; i < sheet.frames.size(); ++i) {
