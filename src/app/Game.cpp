@@ -98,7 +98,8 @@ Game::Game(std::string name, ModeChoice choice)
     : levelName(std::move(name)),
       console(std::make_unique<nsClearConsole::ClearConsole>()),
       input(),
-      graphics(kScreenWidth, kScreenHeight, kTileSize),
+      graphics(kScreenWidth, kScreenHeight, kTileSize,
+               choice == ModeChoice::Play ? stderr : stdout),
       physics(kPlayfieldPhysics),
       drawingSwitchesSet_(switchDebugDrawingOff(graphics)),
       entityReader(entityReaderFor(choice)),
@@ -122,7 +123,7 @@ Game::Game(std::string name, ModeChoice choice)
                    [this] { return immediateQuitRequested(); }},
                   choice == ModeChoice::Play ? play::bestFileName() : std::string(),
                   warnOnStandardError),
-      mode(choice == ModeChoice::Edit ? static_cast<FrameMode&>(studio)
+      mode(choice == ModeChoice::Edit   ? static_cast<FrameMode&>(studio)
            : choice == ModeChoice::Play ? static_cast<FrameMode&>(playersGame)
                                         : asFirstMet_) {
     editorShown_ = mode.editorShown();

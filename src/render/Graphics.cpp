@@ -31,8 +31,8 @@ bool appendBounded(char* buffer, const char* part) {
 
 }  // namespace
 
-Graphics::Graphics(int32_t width, int32_t height, int32_t tileSize)
-    : width(width), height(height), tileSize(tileSize) {
+Graphics::Graphics(int32_t width, int32_t height, int32_t tileSize, std::FILE* problems)
+    : width(width), height(height), tileSize(tileSize), problems_(problems) {
     columns = width / tileSize;
     rows = height / tileSize;
 
@@ -56,16 +56,16 @@ Graphics::Graphics(int32_t width, int32_t height, int32_t tileSize)
         surfaces::setIcon(icon);
         SDL_FreeSurface(icon);
     } else {
-        std::printf("Unable to load bitmap: %s\n", SDL_GetError());
+        std::fprintf(problems_, "Unable to load bitmap: %s\n", SDL_GetError());
     }
 
     SDL_WM_SetCaption("Zephlark!", "=3");
 
     screen = SDL_SetVideoMode(width, height, 32, SDL_DOUBLEBUF);
     if (screen == nullptr) {
-        std::printf("Unable to set video mode: %s\n", SDL_GetError());
+        std::fprintf(problems_, "Unable to set video mode: %s\n", SDL_GetError());
         // Nothing can be drawn or converted without a screen: stop here, as a failed start.
-        std::fflush(stdout);
+        std::fflush(problems_);
         std::exit(1);
     }
 
@@ -138,15 +138,15 @@ void Graphics::registerImage(SDL_Surface** table, int32_t& counter, int32_t capa
     if (!fits) {
         SDL_SetError("Image file name too long: %s%s%s%s", kPictureDirectory, directory, path,
                      kPictureExtension);
-        std::printf("Unable to load bitmap: %s\n", SDL_GetError());
+        std::fprintf(problems_, "Unable to load bitmap: %s\n", SDL_GetError());
     } else {
         loading = loadPicture(fileName);
         if (loading == nullptr) {
-            std::printf("Unable to load bitmap: %s\n", SDL_GetError());
+            std::fprintf(problems_, "Unable to load bitmap: %s\n", SDL_GetError());
         } else {
             converted = surfaces::forScreen(loading, screen, keyFlags);
             if (converted == nullptr) {
-                std::printf("Unable to load bitmap: %s\n", SDL_GetError());
+                std::fprintf(problems_, "Unable to load bitmap: %s\n", SDL_GetError());
             }
             SDL_FreeSurface(loading);
             loading = nullptr;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "render/Font.h"
@@ -49,7 +50,10 @@ public:
 
     // Starts SDL video, sets icon and caption, opens the window and loads the two fonts.
     // Ends the process with exit code 1 when video can't start or the window can't open.
-    Graphics(int32_t width, int32_t height, int32_t tileSize);
+    // A picture that can't be loaded, or a window that can't open, is said in one line on
+    // `problems`: standard output, as the game has always said it, unless a mode keeps that
+    // for something else.
+    Graphics(int32_t width, int32_t height, int32_t tileSize, std::FILE* problems = stdout);
     Graphics(const Graphics&) = delete;
     Graphics& operator=(const Graphics&) = delete;
 
@@ -141,6 +145,7 @@ public:
     Uint32 mapColor(Uint8 red, Uint8 green, Uint8 blue) const;
 
 private:
+    std::FILE* problems_ = stdout;       // where a picture or the window that failed is said
     GlyphCuts glyphCuts[kFontCapacity];  // each font's glyphs, cut out for fast drawing
     bool fullScreenRefusalSaid = false;
 

@@ -444,11 +444,13 @@ TEST_F(PlayModeTest, TheWelcomePictureOffersTheCaves) {
               "77 level_0\n" + std::to_string(game->playersGame.columnsFlown()) + " level_1\n");
 }
 
-// A file the game can't read is reported on standard error: standard output is the rounds'.
+// A file or a picture the game can't read is reported on standard error: standard output is
+// the rounds'.
 TEST_F(PlayModeTest, AFileThatCantBeReadIsReportedOnStandardError) {
     TempDir content;
     fs::copy("data", content.path() / "data", fs::copy_options::recursive);
     fs::remove(content.path() / "data" / "tiles" / "square_0.til");
+    fs::remove(content.path() / "data" / "images" / "sprites" / "paper.png");
     ScopedWorkingDir inside(content.path());
     testing::internal::CaptureStderr();
     build("level_1");
@@ -456,6 +458,8 @@ TEST_F(PlayModeTest, AFileThatCantBeReadIsReportedOnStandardError) {
     const std::string errors = testing::internal::GetCapturedStderr();
     EXPECT_EQ(output, "");
     EXPECT_NE(errors.find("Unable to open data/tiles/square_0.til"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("Unable to load bitmap: "), std::string::npos) << errors;
+    EXPECT_NE(errors.find("sprites/paper.png"), std::string::npos) << errors;
 }
 
 // The moments a sound could follow, each once where it happens: the numbers of the countdown,
@@ -517,7 +521,8 @@ TEST_F(PlayModeTest, MMutesAndF11SwitchesTheFullScreen) {
     tap(SDLK_F11);
     EXPECT_FALSE(game->graphics.isFullScreen());
     const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(said, canFullScreen ? "" : "Full screen is not available on the dummy video driver\n");
+    EXPECT_EQ(said,
+              canFullScreen ? "" : "Full screen is not available on the dummy video driver\n");
 }
 
 // A cave the check would not call passable is marked so, in the marking font.

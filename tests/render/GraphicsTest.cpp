@@ -129,6 +129,21 @@ TEST(Graphics, FullTableLoadsNothingPrintsNothingAndLeavesTheSlot) {
     EXPECT_EQ(g.fontSurfaces[3], nullptr);
 }
 
+// A mode that keeps standard output for something else has the failures said on standard error.
+TEST(Graphics, MissingImageIsSaidOnTheStreamTheGameChose) {
+    ReleasingGraphics g(768, 512, 64, stderr);
+    Sprite missing;
+    captureStdout();
+    testing::internal::CaptureStderr();
+    g.registerSprite(&missing, "no_such_picture");
+    std::fflush(stderr);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(capturedStdout(), "");
+    EXPECT_EQ(err, "Unable to load bitmap: " + std::string(SDL_GetError()) + "\n");
+    EXPECT_NE(err.find("data/images/sprites/no_such_picture.png"), std::string::npos) << err;
+    EXPECT_EQ(g.spriteCount, 1);
+}
+
 TEST(Graphics, MissingImageIsReportedAndKeepsItsEmptySlot) {
     ReleasingGraphics g(768, 512, 64);
     Sprite missing;
