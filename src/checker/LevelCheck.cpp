@@ -10,6 +10,7 @@
 #include "checker/ReportText.h"
 #include "checker/TileFileCheck.h"
 #include "flight/Flight.h"
+#include "pilot/BlockedReason.h"
 #include "pilot/Proof.h"
 #include "readers/EntityReader.h"
 #include "readers/LevelFiles.h"
@@ -342,7 +343,9 @@ private:
             report_.verdict.message = passableVerdict(proof, startCount);
             return;
         }
-        report_.verdict.message = impassableVerdict(proof);
+        report_.verdict.message = impassableVerdict(
+            proof,
+            pilot::blockedReason(proof, report_.robot, pilot::EmptyCells::of(*report_.level)));
         if (failed->crashRow >= 0 && failed->crashColumn >= 0) {
             report_.crashed = true;
             report_.crashCell = Cell{failed->crashRow, failed->crashColumn};

@@ -68,7 +68,7 @@ std::string passableVerdict(const pilot::ProofResult& proof, size_t startCount) 
            (proof.person.graded ? "; for a person: " + pilot::describe(proof.person) : "");
 }
 
-std::string impassableVerdict(const pilot::ProofResult& proof) {
+std::string impassableVerdict(const pilot::ProofResult& proof, const std::string& reason) {
     const pilot::Flightplan* failed = &proof.failed;
     const pilot::Start failedStart = proof.failedStart;
     std::string message = "impassable: every flight has crashed by frame " +
@@ -80,6 +80,9 @@ std::string impassableVerdict(const pilot::ProofResult& proof) {
         message += " (in a round that begins " + std::to_string(frames) +
                    " frames into the climb rule's six and " +
                    std::to_string(-failedStart.scrollRemainder) + " pixels into a tile's scroll)";
+    }
+    if (!reason.empty()) {
+        message += "; " + reason;
     }
     return message;
 }

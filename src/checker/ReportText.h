@@ -27,8 +27,9 @@ std::string described(const ReadProblem& problem);
 // where graded, what it asks of a person.
 std::string passableVerdict(const pilot::ProofResult& proof, size_t startCount);
 
-// The verdict on a level no flight gets through: where the last flight crashed, and in which
-// of the ways a round can begin when not the plain one.
-std::string impassableVerdict(const pilot::ProofResult& proof);
+// The verdict on a level no flight gets through: where the last flight crashed, in which of the
+// ways a round can begin when not the plain one, and why in the studio's words (`reason`, left
+// out when empty).
+std::string impassableVerdict(const pilot::ProofResult& proof, const std::string& reason);
 
 }  // namespace level_check

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "flight/Flight.h"
+#include "pilot/BlockedReason.h"
 #include "pilot/Proof.h"
 #include "pilot/WayCover.h"
 #include "world/Entity.h"
@@ -49,29 +50,12 @@ struct Way {
     pilot::Post mapNarrowest;
 };
 
-// Which of a level's cells are empty, in its own column order: what the verdict's words read
-// of the level beside the proof.
-struct EmptyCells {
-    int32_t rows = 0;
-    int32_t columns = 0;
-    std::vector<uint8_t> empty;  // row by row
-
-    static EmptyCells of(const Level& level);
-    bool at(int32_t row, int32_t column) const {
-        return empty[static_cast<size_t>(row * columns + column)] != 0;
-    }
-};
+// Which of a level's cells are empty, as the verdict's words read them.
+using pilot::EmptyCells;
 
 // The way a finished proof of a level with the cells `cells` found, for a robot whose box is
 // `robot` at its start.
 Way wayOf(const pilot::ProofResult& result, const Entity& robot, const EmptyCells& cells);
-
-// Why a level is blocked, from where its last flights were and what stopped them: "the gap at
-// rows 2-3 can't be reached from row 6" when the column stopping them has empty cells the
-// flights were not at, else "its rock at row 6 stops the last flights, at rows 5-6". Empty when
-// the proof named no cell.
-std::string blockedReason(const std::vector<flight::Cell>& crashCells,
-                          const pilot::Rows& flightRows, const EmptyCells& cells);
 
 // "Way: passable, GRADE" ("Way: passable" when not graded) or "Way: blocked at column N".
 std::string verdictText(const Way& way);

@@ -394,19 +394,16 @@ INSTANTIATE_TEST_SUITE_P(
                      }
                      c.replaceInFile("data/tiles/square_0.til", "BLOCK\n", blocks + "BLOCK\n");
                  },
-                 [](const Grid&) {
-                     return kSquare + " more than 64 blocks; the rest is ignored.";
-                 },
+                 [](const Grid&) { return kSquare + " more than 64 blocks; the rest is ignored."; },
                  {}},
-        FileCase{"a tile file longer than the readers read",
-                 [](Content& c) {
-                     c.replaceInFile("data/tiles/square_0.til", "ENDBLOCK",
-                                     "ENDBLOCK" + std::string(70000, '\n'));
-                 },
-                 [](const Grid&) {
-                     return kSquare + " longer than 65536 bytes; the rest is ignored.";
-                 },
-                 {}},
+        FileCase{
+            "a tile file longer than the readers read",
+            [](Content& c) {
+                c.replaceInFile("data/tiles/square_0.til", "ENDBLOCK",
+                                "ENDBLOCK" + std::string(70000, '\n'));
+            },
+            [](const Grid&) { return kSquare + " longer than 65536 bytes; the rest is ignored."; },
+            {}},
         // 500 words: the last is the 52nd of the bottom row.
         FileCase{"too few words",
                  [](Content& c) { c.grid.back().resize(500 - 7 * 64); },
@@ -449,10 +446,10 @@ TEST(LevelCheck, ALevelWithAFifoForATileFileIsStillReadAndFlown) {
     const Report report = content.check();
     EXPECT_TRUE(report.flown);
     EXPECT_NE(report.level, nullptr);
-    EXPECT_TRUE(hasLineStartingWith(linesOf(report),
-                                    kLevel + whereIs(content.grid, 6, 10) +
-                                        ": data/tiles/wall_90.til can't be opened (not a "
-                                        "regular file)"));
+    EXPECT_TRUE(
+        hasLineStartingWith(linesOf(report), kLevel + whereIs(content.grid, 6, 10) +
+                                                 ": data/tiles/wall_90.til can't be opened (not a "
+                                                 "regular file)"));
     EXPECT_TRUE(isMarked(report, 6, 10));
     EXPECT_EQ(level_check::exitCode(report), level_check::kFileProblems);
 }
@@ -635,7 +632,8 @@ TEST(LevelCheck, OnInstalledDataThePlayersOwnLevelIsChecked) {
     EXPECT_EQ(linesOf(report),
               (std::vector<std::string>{own + ":" + whereIs(closed, report.crashCell.row, 20) +
                                         ": impassable: every flight has crashed by frame 142, at "
-                                        "column 20"}));
+                                        "column 20; its rock at rows 2-5 stops the last flights, "
+                                        "at rows 2-5"}));
 }
 
 // Column 20 closed by squares from top to bottom. Its left edge starts at x 1280 and the
@@ -656,7 +654,8 @@ TEST(LevelCheck, ALevelClosedByAColumnOfSquaresIsImpassableAtThatColumn) {
     EXPECT_EQ(linesOf(report),
               (std::vector<std::string>{
                   kLevel + whereIs(content.grid, report.crashCell.row, 20) +
-                  ": impassable: every flight has crashed by frame 142, at column 20"}));
+                  ": impassable: every flight has crashed by frame 142, at column 20; its rock at "
+                  "rows 2-5 stops the last flights, at rows 2-5"}));
     EXPECT_EQ(level_check::exitCode(report), level_check::kImpassable);
 }
 

@@ -75,12 +75,13 @@ run_without_display --check misspelt
 [ "$CODE" = 1 ] || fail "--check misspelt: exit code $CODE, expected 1"
 [[ $OUT == 'data/levels/misspelt.lvl:3:31: "sqare_0" is no tile name: the cell repeats empty'* ]] ||
     fail "--check misspelt says: $OUT"
-[[ $OUT == *"impassable: every flight has crashed by frame 142, at column 20" ]] ||
+[[ $OUT == *"impassable: every flight has crashed by frame 142, at column 20; its rock at rows 1-6 stops the last flights, at rows 1-6" ]] ||
     fail "--check misspelt gives no verdict: $OUT"
 
 run_without_display --check closed
 [ "$CODE" = 3 ] || fail "--check closed: exit code $CODE, expected 3"
-[[ $OUT =~ ^data/levels/closed\.lvl:[1-8]:[0-9]+:\ impassable:\ every\ flight\ has\ crashed\ by\ frame\ 142,\ at\ column\ 20$ ]] ||
+# The verdict says why in the studio's words: the column is rock from top to bottom.
+[[ $OUT =~ ^data/levels/closed\.lvl:[1-8]:[0-9]+:\ impassable:\ every\ flight\ has\ crashed\ by\ frame\ 142,\ at\ column\ 20\;\ its\ rock\ at\ rows\ [0-7]-[0-7]\ stops\ the\ last\ flights,\ at\ rows\ [0-7]-[0-7]$ ]] ||
     fail "--check closed says: $OUT"
 
 run_without_display --check nowhere

@@ -102,6 +102,13 @@ void expectAgreement(const Verdicts& v, const std::string& what) {
     EXPECT_NE(v.checked.verdict.message.find("at column " + std::to_string(v.studio.blockedColumn)),
               std::string::npos)
         << what << ": " << v.checked.verdict.message;
+    // And say why in the same words.
+    ASSERT_FALSE(v.studio.reason.empty()) << what;
+    const std::string why = "; " + v.studio.reason;
+    const std::string& said = v.checked.verdict.message;
+    EXPECT_TRUE(said.size() > why.size() &&
+                said.compare(said.size() - why.size(), why.size(), why) == 0)
+        << what << ": " << said << " against the studio's " << v.studio.reason;
     EXPECT_EQ(editor::verdictText(v.studio),
               "Way: blocked at column " + std::to_string(v.studio.blockedColumn))
         << what;
