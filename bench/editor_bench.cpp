@@ -66,7 +66,7 @@ void BM_StudioMap(benchmark::State& state) {
     Entity robot = EntityReader().getEntity("robot");
     flight::putAtStart(robot);
     const editor::Way way = editor::wayOf(pilot::proveLevel(kPlayfieldPhysics, robot, level, false),
-                                          robot, editor::EmptyCells::of(level));
+                                          robot, pilot::EmptyCells::of(level));
     for (auto _ : state) {
         editor::drawMap(graphics(), level, way, true, 0);
         graphics().discardText();

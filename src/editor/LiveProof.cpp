@@ -13,8 +13,8 @@ namespace {
 // A proof and what it flies; once over, the way it found, worked out beside the game too.
 struct ProofWork {
     std::unique_ptr<pilot::LevelProof> proof;
-    Entity robot;      // without its pictures
-    EmptyCells cells;  // the level's empty cells, for the verdict's words
+    Entity robot;             // without its pictures
+    pilot::EmptyCells cells;  // the level's empty cells, for the verdict's words
     Way answer;
 
     bool advance(int32_t frames) {
@@ -43,7 +43,7 @@ void LiveProof::prove(const Physics& physics, const Entity& robot, const Level& 
     auto work = std::make_shared<ProofWork>();
     work->proof = std::make_unique<pilot::LevelProof>(physics, start, level);
     work->robot = pilot::robotShape(start);
-    work->cells = EmptyCells::of(level);
+    work->cells = pilot::EmptyCells::of(level);
     state_->latest = work;
     state_->background.start([work](int32_t frames) { return work->advance(frames); });
 }

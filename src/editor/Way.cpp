@@ -17,7 +17,7 @@ int32_t toMap(int32_t levelPixels) {
 
 }  // namespace
 
-Way wayOf(const pilot::ProofResult& result, const Entity& robot, const EmptyCells& cells) {
+Way wayOf(const pilot::ProofResult& result, const Entity& robot, const pilot::EmptyCells& cells) {
     Way way;
     way.passable = result.passable;
     constexpr int32_t side = playfield::kTileSize;

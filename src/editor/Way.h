@@ -50,12 +50,9 @@ struct Way {
     pilot::Post mapNarrowest;
 };
 
-// Which of a level's cells are empty, as the verdict's words read them.
-using pilot::EmptyCells;
-
 // The way a finished proof of a level with the cells `cells` found, for a robot whose box is
 // `robot` at its start.
-Way wayOf(const pilot::ProofResult& result, const Entity& robot, const EmptyCells& cells);
+Way wayOf(const pilot::ProofResult& result, const Entity& robot, const pilot::EmptyCells& cells);
 
 // "Way: passable, GRADE" ("Way: passable" when not graded) or "Way: blocked at column N".
 std::string verdictText(const Way& way);

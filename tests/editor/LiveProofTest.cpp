@@ -105,7 +105,7 @@ TEST(Way, FollowsAFlightThatGoesThrough) {
     capturedStdout();
     const pilot::ProofResult result = pilot::proveLevel(kPhysics, robot, level, false);
     ASSERT_TRUE(result.passable);
-    const editor::Way way = editor::wayOf(result, robot, editor::EmptyCells::of(level));
+    const editor::Way way = editor::wayOf(result, robot, pilot::EmptyCells::of(level));
     ASSERT_EQ(way.centreY.size(), static_cast<size_t>(pilot::kFramesPerLoop));
     EXPECT_EQ(way.startX, robot.box.x + robot.box.w / 2);
     EXPECT_EQ(way.narrowestColumn, result.flight.narrowestColumn);
