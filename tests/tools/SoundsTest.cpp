@@ -18,16 +18,16 @@ namespace {
 // The samples of a WAV file as SDL reads it, which must be one channel of 16-bit samples at the
 // effects' rate.
 std::vector<std::int16_t> readWav(SDL_RWops* from, const std::string& what) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec heard;
     Uint8* bytes = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV_RW(from, 1, &spec, &bytes, &length) == nullptr) {
+    if (SDL_LoadWAV_RW(from, 1, &heard, &bytes, &length) == nullptr) {
         ADD_FAILURE() << what << ": " << SDL_GetError();
         return {};
     }
-    EXPECT_EQ(spec.freq, asset_gen::kSoundRate) << what;
-    EXPECT_EQ(spec.format, AUDIO_S16LSB) << what;
-    EXPECT_EQ(spec.channels, 1) << what;
+    EXPECT_EQ(heard.freq, asset_gen::kSoundRate) << what;
+    EXPECT_EQ(heard.format, AUDIO_S16LSB) << what;
+    EXPECT_EQ(heard.channels, 1) << what;
     std::vector<std::int16_t> samples(length / 2);
     for (size_t i = 0; i < samples.size(); ++i) {
         samples[i] = static_cast<std::int16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
