@@ -25,6 +25,7 @@
 #include "TestDirs.h"
 #include "app/Game.h"
 #include "editor/EditorText.h"
+#include "world/Playfield.h"
 
 namespace fs = std::filesystem;
 
@@ -33,15 +34,15 @@ namespace {
 // Where the editor's messages stand in the game's fonts, 9 pixels a glyph.
 constexpr editor_text::At kMessage = editor_text::message(9);
 
-constexpr int kRows = 8;
-constexpr int kColumns = 64;
+using playfield::kLevelColumns;
+using playfield::kLevelRows;
 
 // The level the tests edit: rock along the top and bottom rows, a slope every fourth column
 // above the floor and a wall every fifth column under the roof, so that no two columns near
 // each other look the same and a cell put into the wrong column shows.
-Names fixtureLevel() {
-    Names names(kRows, std::vector<std::string>(kColumns, "empty"));
-    for (int c = 0; c < kColumns; ++c) {
+Names fixtureCave() {
+    Names names(kLevelRows, std::vector<std::string>(kLevelColumns, "empty"));
+    for (int c = 0; c < kLevelColumns; ++c) {
         names[0][c] = "square_0";
         names[7][c] = "square_0";
         if (c % 4 == 0) {
@@ -80,7 +81,7 @@ protected:
         startRound(*game);
         // The round is over: the level stands still, in its own column order.
         game->hasCollided = 1;
-        ASSERT_EQ(cave(), fixtureLevel());
+        ASSERT_EQ(cave(), fixtureCave());
     }
     void TearDown() override {
         releaseAllMouseButtons();
@@ -90,7 +91,7 @@ protected:
         inside_.reset();
     }
 
-    static std::string original() { return levelText(fixtureLevel()); }
+    static std::string original() { return levelText(fixtureCave()); }
     fs::path levels() const { return data_ / "levels"; }
     fs::path levelFile() const { return levels() / "edit.lvl"; }
 
@@ -175,9 +176,9 @@ protected:
 
     // The names in the grid as it stands.
     Names cave() const {
-        Names names(kRows, std::vector<std::string>(kColumns));
-        for (int r = 0; r < kRows; ++r) {
-            for (int c = 0; c < kColumns; ++c) {
+        Names names(kLevelRows, std::vector<std::string>(kLevelColumns));
+        for (int r = 0; r < kLevelRows; ++r) {
+            for (int c = 0; c < kLevelColumns; ++c) {
                 names[r][c] = game->level.grid[r][c].getPath();
             }
         }
@@ -188,17 +189,17 @@ protected:
     // holds the level's column c + n.
     Names ownOrder() const {
         const Names grid = cave();
-        Names names(kRows, std::vector<std::string>(kColumns));
-        for (int r = 0; r < kRows; ++r) {
-            for (int c = 0; c < kColumns; ++c) {
-                names[r][(c + shifts_) % kColumns] = grid[r][c];
+        Names names(kLevelRows, std::vector<std::string>(kLevelColumns));
+        for (int r = 0; r < kLevelRows; ++r) {
+            for (int c = 0; c < kLevelColumns; ++c) {
+                names[r][(c + shifts_) % kLevelColumns] = grid[r][c];
             }
         }
         return names;
     }
 
     // The level's own column under grid column c.
-    int own(int column) const { return (column + shifts_) % kColumns; }
+    int own(int column) const { return (column + shifts_) % kLevelColumns; }
 
     // Whether the window, drawn by the next frame, shows the message below "Seconds: ", whole:
     // the top-left cell's outline runs down the column just left of it.
@@ -232,7 +233,7 @@ protected:
 };
 
 TEST_F(EditorSaveUndoTest, CtrlSWritesTheEditedCaveBackAtItsStartAndTheNextRoundReadsIt) {
-    Names expected = fixtureLevel();
+    Names expected = fixtureCave();
     brushTo(SQUARE_0);
     pointAtCell(3, 5);
     click(SDL_BUTTON_LEFT);
@@ -283,14 +284,14 @@ TEST_F(EditorSaveUndoTest, TheFirstSaveOfALevelWithoutAFileCreatesIt) {
     const NewRound round = enterForANewRound();
     EXPECT_NE(round.printed.find("Unable to open data/levels/edit.lvl"), std::string::npos);
     ASSERT_TRUE(round.began) << "a new round has begun";
-    ASSERT_EQ(ownOrder(), fixtureLevel()) << "the cells stayed, rotated by three columns";
+    ASSERT_EQ(ownOrder(), fixtureCave()) << "the cells stayed, rotated by three columns";
 
     brushTo(SQUARE_0);
     pointAtCell(2, 4);
     click(SDL_BUTTON_LEFT);
     const std::string out = withCtrl(SDLK_s);
     EXPECT_NE(out.find("\nSaved data/levels/edit.lvl\n"), std::string::npos) << out;
-    Names expected = fixtureLevel();
+    Names expected = fixtureCave();
     expected[2][7] = "square_0";
     EXPECT_EQ(fileContents(levelFile()), levelText(expected));
     EXPECT_EQ(levelFolder(), std::set<std::string>{"edit.lvl"}) << "nothing to keep as .bak";
@@ -299,7 +300,7 @@ TEST_F(EditorSaveUndoTest, TheFirstSaveOfALevelWithoutAFileCreatesIt) {
 // The .bak keeps the level as it was before the game's first save: a second Ctrl+S of the same
 // run leaves it alone, so that the original is never lost to the first save's text.
 TEST_F(EditorSaveUndoTest, TwoSavesInOneRunKeepTheOriginalInBak) {
-    Names first = fixtureLevel();
+    Names first = fixtureCave();
     brushTo(SQUARE_0);
     pointAtCell(3, 5);
     click(SDL_BUTTON_LEFT);
@@ -376,7 +377,7 @@ TEST_F(EditorSaveUndoTest, AFailedSaveLeavesTheFileAsItWasAndTheGameGoesOn) {
         fs::remove_all(levels());
         fs::create_directories(levels());
         EXPECT_NE(withCtrl(SDLK_s).find("\nSaved data/levels/edit.lvl\n"), std::string::npos);
-        Names expected = fixtureLevel();
+        Names expected = fixtureCave();
         for (int edited = 3; edited <= column; ++edited) {
             expected[4][edited] = "wall_0";
         }
@@ -416,7 +417,7 @@ TEST_F(EditorSaveUndoTest, WhileATileIsHeldNothingIsSavedUndoneOrRedone) {
     pointAtCell(3, 9);
     ASSERT_EQ(game->editor.heldTile.type, EMPTY);
     withCtrl(SDLK_s);
-    Names expected = fixtureLevel();
+    Names expected = fixtureCave();
     expected[1][7] = "empty";
     expected[3][9] = "wall_180";
     EXPECT_EQ(fileContents(levelFile()), levelText(expected));
@@ -537,7 +538,7 @@ TEST_F(EditorSaveUndoTest, OneKeyPressIsOneCommandAndTheLettersAloneDoNothing) {
     frame();
     push(keyEvent(SDL_KEYDOWN, SDLK_z));
     frame();
-    EXPECT_EQ(cave(), fixtureLevel()) << "pressed again, undone again";
+    EXPECT_EQ(cave(), fixtureCave()) << "pressed again, undone again";
     push(keyEvent(SDL_KEYUP, SDLK_z));
     frame();
     releaseCtrl();
@@ -555,13 +556,13 @@ TEST_F(EditorSaveUndoTest, ANewRoundStartsWithAnEmptyHistory) {
     ASSERT_EQ(cave()[3][4], "empty");
 
     ASSERT_TRUE(enterForANewRound().began) << "a new round has begun";
-    ASSERT_EQ(cave(), fixtureLevel());
+    ASSERT_EQ(cave(), fixtureCave());
 
     withCtrl(SDLK_y);
     EXPECT_TRUE(showsMessage("Nothing to redo"));
     withCtrl(SDLK_z);
     EXPECT_TRUE(showsMessage("Nothing to undo"));
-    EXPECT_EQ(cave(), fixtureLevel());
+    EXPECT_EQ(cave(), fixtureCave());
 }
 
 // The same game on installed data, started from another folder: the shipped levels lie in the
@@ -598,7 +599,7 @@ protected:
 TEST_F(InstalledEditorSaveTest, CtrlSSavesIntoThePlayersFolderAndTheNextRoundReadsIt) {
     ASSERT_FALSE(fs::exists(dir_.path() / "elsewhere/data"));
     ASSERT_FALSE(fs::exists(installed_->home() / "share")) << "made on the first save";
-    Names expected = fixtureLevel();
+    Names expected = fixtureCave();
     brushTo(SQUARE_0);
     pointAtCell(2, 6);
     click(SDL_BUTTON_LEFT);

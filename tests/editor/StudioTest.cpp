@@ -27,19 +27,20 @@
 #include "editor/StudioColours.h"
 #include "pilot/PersonGrade.h"
 #include "readers/LevelWriter.h"
+#include "world/Playfield.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kRows = 8;
-constexpr int kColumns = 64;
+using playfield::kLevelColumns;
+using playfield::kLevelRows;
 
 // Rock along the top and bottom rows and a wall every fifth column under the roof, so that a
 // cell put into the wrong column shows.
 Names fixtureLevel() {
-    Names names(kRows, std::vector<std::string>(kColumns, "empty"));
-    for (int c = 0; c < kColumns; ++c) {
+    Names names(kLevelRows, std::vector<std::string>(kLevelColumns, "empty"));
+    for (int c = 0; c < kLevelColumns; ++c) {
         names[0][c] = "square_0";
         names[7][c] = "square_0";
         if (c % 5 == 2) {
@@ -50,7 +51,7 @@ Names fixtureLevel() {
 }
 
 Names emptyLevel() {
-    return Names(kRows, std::vector<std::string>(kColumns, "empty"));
+    return Names(kLevelRows, std::vector<std::string>(kLevelColumns, "empty"));
 }
 
 std::string caption() {
@@ -194,9 +195,9 @@ protected:
 
     // The level in its own column order, as a file would hold it.
     Names ownOrder() const {
-        Names names(kRows, std::vector<std::string>(kColumns));
-        for (int r = 0; r < kRows; ++r) {
-            for (int own = 0; own < kColumns; ++own) {
+        Names names(kLevelRows, std::vector<std::string>(kLevelColumns));
+        for (int r = 0; r < kLevelRows; ++r) {
+            for (int own = 0; own < kLevelColumns; ++own) {
                 names[r][own] = game->level.grid[r][game->level.gridColumn(own)].getPath();
             }
         }
@@ -864,7 +865,7 @@ TEST_F(StudioTest, ABlockedVerdictSaysWhyAndWMarksTheCellsTheLastFlightsCrashInt
     const Uint32 crash = colourOf(editor::kCrash);
     const Uint32 line = game->graphics.mapColor(110, 250, 210);
     const int columnX = 8 * 64;
-    std::vector<bool> marked(kRows, false);
+    std::vector<bool> marked(kLevelRows, false);
     for (const flight::Cell& cell : way.crashCells) {
         ASSERT_EQ(cell.column, 8);
         marked[static_cast<size_t>(cell.row)] = true;
@@ -873,7 +874,7 @@ TEST_F(StudioTest, ABlockedVerdictSaysWhyAndWMarksTheCellsTheLastFlightsCrashInt
         << "every cell of the column is marked";
     ASSERT_FALSE(way.centreY.empty());
     const auto shows = [&](bool wShown) {
-        for (int row = 0; row < kRows; ++row) {
+        for (int row = 0; row < kLevelRows; ++row) {
             const bool want = wShown && marked[row];
             EXPECT_EQ(pixelAt(columnX + 1, row * 64 + 20) == crash, want) << "row " << row;
             EXPECT_EQ(pixelAt(columnX + 62, row * 64 + 20) == crash, want) << "row " << row;
@@ -942,7 +943,7 @@ TEST_F(StudioTest, APilotTakingOverWhereNoWayGoesOnSaysSoOnce) {
     std::string out = tap(SDLK_a);
     EXPECT_TRUE(game->studio.autopilot.engaged());
     const std::string said = "No way from here: the robot can't get past column " +
-                             std::to_string((viewColumn + 7) % kColumns);
+                             std::to_string((viewColumn + 7) % kLevelColumns);
     EXPECT_EQ(game->editor.shownMessage(), said);
     for (int f = 0; f < 512 && game->hasCollided == 0; ++f) {
         out += frame();
@@ -961,7 +962,7 @@ TEST_F(StudioTest, WColoursAGradedWayByTheFlightsStillAlive) {
     untilTheVerdict();
     const editor::Way& way = game->studio.way.way();
     ASSERT_FALSE(way.grade.empty());
-    ASSERT_EQ(way.alivePerMille.size(), static_cast<size_t>(kColumns));
+    ASSERT_EQ(way.alivePerMille.size(), static_cast<size_t>(kLevelColumns));
     editViewAt(0);
     tap(SDLK_w);
     pointAt(7, 11);
@@ -989,9 +990,9 @@ TEST_F(StudioTest, FFillsTheEmptyColumnsAroundTheAuthorsAndCtrlZTakesTheFillBack
     out += untilTheVerdict();
     EXPECT_NE(out.find("\nWay: passable, fair\n"), std::string::npos) << out;
     const Names filled = ownOrder();
-    for (int c = 0; c < kColumns; ++c) {
+    for (int c = 0; c < kLevelColumns; ++c) {
         bool anyRock = false;
-        for (int r = 0; r < kRows; ++r) {
+        for (int r = 0; r < kLevelRows; ++r) {
             if (c == 5) {
                 EXPECT_EQ(filled[r][c], author[r][c]) << "row " << r;
             }
@@ -1006,7 +1007,7 @@ TEST_F(StudioTest, FFillsTheEmptyColumnsAroundTheAuthorsAndCtrlZTakesTheFillBack
     untilTheVerdict();
     const Names again = ownOrder();
     EXPECT_NE(again, filled) << "the same fill twice";
-    for (int r = 0; r < kRows; ++r) {
+    for (int r = 0; r < kLevelRows; ++r) {
         EXPECT_EQ(again[r][5], author[r][5]);
     }
 
@@ -1045,15 +1046,15 @@ TEST_F(StudioTest, GStepsTheGradeTheFillIsMadeAt) {
         << game->studio.way.statusText();
     int filledColumns = 0;
     const Names filled = ownOrder();
-    for (int c = 0; c < kColumns; ++c) {
-        for (int r = 0; r < kRows; ++r) {
+    for (int c = 0; c < kLevelColumns; ++c) {
+        for (int r = 0; r < kLevelRows; ++r) {
             if (filled[r][c] != "empty") {
                 ++filledColumns;
                 break;
             }
         }
     }
-    EXPECT_EQ(filledColumns, kColumns);
+    EXPECT_EQ(filledColumns, kLevelColumns);
 }
 
 // With column 20 closed by the author, F changes nothing and says where no fill gets past.
@@ -1096,7 +1097,7 @@ TEST_F(StudioTest, AnEditDuringARoundIsProvedFromARoundsStart) {
     std::string out = paintColumn(9, 1, 6);
     out += untilTheVerdict();
     const std::string expected =
-        "\nWay: blocked at column " + std::to_string((viewColumn + 9) % kColumns) + "\n";
+        "\nWay: blocked at column " + std::to_string((viewColumn + 9) % kLevelColumns) + "\n";
     EXPECT_NE(out.find(expected), std::string::npos) << out;
 }
 
@@ -1206,7 +1207,7 @@ TEST_F(StudioTest, MShowsTheMapAndAClickOnItMovesTheView) {
     untilTheVerdict();
     pointAt(3, 5);
     ASSERT_FALSE(game->editor.mapOpen());
-    const Rect picture = editor::mapPicture(kRows, kColumns);
+    const Rect picture = editor::mapPicture(kLevelRows, kLevelColumns);
     const Uint32 before = pixelAt(picture.x + 30 * editor::kMapCell + 5, picture.y + 5);
 
     tap(SDLK_m);

@@ -24,14 +24,15 @@
 #include "editor/TileEditor.h"
 #include "input/MouseAndKeyboard.h"
 #include "readers/LevelReader.h"
+#include "world/Playfield.h"
 
 namespace {
 
 constexpr uint64_t kSeed = 7031;
 constexpr int kCases = 25;
 
-constexpr int32_t kRows = 8;
-constexpr int32_t kColumns = 64;
+using playfield::kLevelColumns;
+using playfield::kLevelRows;
 constexpr int32_t kWindowColumns = 12;  // the cells the pointer reaches
 
 // What a cell shows, by row and the level's own column: its type, and its picture unless it
@@ -76,11 +77,11 @@ void forgetTileImages(Graphics& graphics) {
 // A random level file's text: about half the cells empty, the rest any tile of the game's set.
 std::string randomLevelText(Random& random) {
     std::string text;
-    for (int32_t r = 0; r < kRows; ++r) {
-        for (int32_t c = 0; c < kColumns; ++c) {
+    for (int32_t r = 0; r < kLevelRows; ++r) {
+        for (int32_t c = 0; c < kLevelColumns; ++c) {
             const int32_t type = random.chance(50) ? EMPTY : random.between(1, kTileTypeCount - 1);
             text += tileTypeName(type);
-            text += c + 1 < kColumns ? ' ' : '\n';
+            text += c + 1 < kLevelColumns ? ' ' : '\n';
         }
     }
     return text;
@@ -105,7 +106,8 @@ struct Editing {
     Editing(Graphics& graphics, uint64_t seed, bool studio = false)
         : graphics(graphics),
           random(seed),
-          level(kRows, kColumns, [this](const std::string& name) { return tiles.getTile(name); }),
+          level(kLevelRows, kLevelColumns,
+                [this](const std::string& name) { return tiles.getTile(name); }),
           editor("undo") {
         editor.clock = [] { return Uint32{0}; };
         editor.studio = studio;
@@ -124,7 +126,7 @@ struct Editing {
     // The round's scrolling in one frame: 8 pixels left, a whole column every eighth time.
     void scrollAFrame() {
         if (level.scroll(-8, 0) == 180) {
-            shift = (shift + 1) % kColumns;
+            shift = (shift + 1) % kLevelColumns;
         }
     }
 
@@ -151,7 +153,7 @@ struct Editing {
         log << " (" << row << ", " << column << ")";
     }
     void pointAnywhere() {
-        pointAt(random.between(0, kRows - 1), random.between(0, kWindowColumns - 1));
+        pointAt(random.between(0, kLevelRows - 1), random.between(0, kWindowColumns - 1));
     }
 
     // The buttons held over `cells` cells, a frame over each; then let go, here or elsewhere,
@@ -196,8 +198,8 @@ struct Editing {
     // A tile still held is dropped into an empty cell, so that nothing stands in the way of
     // undoing; the level scrolls on until one comes into the window.
     void dropWhatIsHeld() {
-        for (int turns = 0; turns < kColumns && editor.heldTile.type != EMPTY; ++turns) {
-            for (int32_t r = 0; r < kRows; ++r) {
+        for (int turns = 0; turns < kLevelColumns && editor.heldTile.type != EMPTY; ++turns) {
+            for (int32_t r = 0; r < kLevelRows; ++r) {
                 for (int32_t c = 0; c < kWindowColumns; ++c) {
                     if (level.grid[r][c].type == EMPTY && editor.heldTile.type != EMPTY) {
                         log << " drop";
@@ -214,11 +216,12 @@ struct Editing {
 
     // The level in its own column order: grid column c holds own column c + shift.
     Contents contents() const {
-        Contents own(kRows, std::vector<editor::CellContent>(kColumns));
-        for (int32_t r = 0; r < kRows; ++r) {
-            for (int32_t c = 0; c < kColumns; ++c) {
+        Contents own(kLevelRows, std::vector<editor::CellContent>(kLevelColumns));
+        for (int32_t r = 0; r < kLevelRows; ++r) {
+            for (int32_t c = 0; c < kLevelColumns; ++c) {
                 const Tile& tile = level.grid[r][c];
-                own[r][(c + shift) % kColumns] = editor::CellContent{tile.type, tile.graphicIndex};
+                own[r][(c + shift) % kLevelColumns] =
+                    editor::CellContent{tile.type, tile.graphicIndex};
             }
         }
         return own;

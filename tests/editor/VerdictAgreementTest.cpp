@@ -17,18 +17,19 @@
 #include "editor/Way.h"
 #include "readers/EntityReader.h"
 #include "readers/LevelReader.h"
+#include "world/Playfield.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kRows = playfield::kLevelRows;
-constexpr int kColumns = playfield::kLevelColumns;
+using playfield::kLevelColumns;
+using playfield::kLevelRows;
 
 Names namesOf(const Level& level) {
-    Names names(kRows, std::vector<std::string>(kColumns));
-    for (int r = 0; r < kRows; ++r) {
-        for (int c = 0; c < kColumns; ++c) {
+    Names names(kLevelRows, std::vector<std::string>(kLevelColumns));
+    for (int r = 0; r < kLevelRows; ++r) {
+        for (int c = 0; c < kLevelColumns; ++c) {
             names[r][c] = level.grid[r][level.gridColumn(c)].getPath();
         }
     }
@@ -36,8 +37,8 @@ Names namesOf(const Level& level) {
 }
 
 Names tunnel() {
-    Names names(kRows, std::vector<std::string>(kColumns, "empty"));
-    for (int c = 0; c < kColumns; ++c) {
+    Names names(kLevelRows, std::vector<std::string>(kLevelColumns, "empty"));
+    for (int c = 0; c < kLevelColumns; ++c) {
         names[0][c] = "square_0";
         names[7][c] = "square_0";
     }
@@ -61,13 +62,13 @@ Verdicts bothVerdicts(const Names& names) {
     dir.write("data/levels/t.lvl", levelText(names));
     ScopedWorkingDir inside(dir.path());
     Verdicts verdicts;
-    verdicts.checked =
-        level_check::check("t", level_check::Setup{kPlayfieldPhysics, kRows, kColumns, true});
+    verdicts.checked = level_check::check(
+        "t", level_check::Setup{kPlayfieldPhysics, kLevelRows, kLevelColumns, true});
 
     captureStdout();
     Entity robot = EntityReader().getEntity("robot");
     flight::putAtStart(robot);
-    Level level(kRows, kColumns, TileReader());
+    Level level(kLevelRows, kLevelColumns, TileReader());
     LevelReader().populateLevel("t", level, TileImages());
     capturedStdout();
     editor::LiveProof proof;
@@ -137,11 +138,11 @@ TEST(VerdictAgreement, HandMadeLevels) {
 
 TEST(VerdictAgreement, ShippedLevelClosed) {
     captureStdout();
-    Level level(kRows, kColumns, TileReader());
+    Level level(kLevelRows, kLevelColumns, TileReader());
     LevelReader().populateLevel("level_0", level, TileImages());
     capturedStdout();
     Names names = namesOf(level);
-    for (int r = 0; r < kRows; ++r) {
+    for (int r = 0; r < kLevelRows; ++r) {
         names[r][30] = "square_0";
     }
     expectAgreement(bothVerdicts(names), "level_0 closed at column 30");
@@ -155,7 +156,7 @@ TEST(VerdictAgreement, RandomCaves) {
         if (seed % 2 == 0) {
             // Closed, at a column of the seed's own.
             const int column = 10 + static_cast<int>(seed) * 7;
-            for (int r = 0; r < kRows; ++r) {
+            for (int r = 0; r < kLevelRows; ++r) {
                 names[r][column] = "square_0";
             }
         }

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
+#include "BuildKind.h"
 #include "CapturedOutput.h"
 #include "flight/Flight.h"
 #include "pilot/Autopilot.h"
@@ -13,8 +15,6 @@
 #include "readers/TileReader.h"
 
 namespace {
-
-const Physics kPhysics = kPlayfieldPhysics;
 
 struct Round {
     Entity robot;
@@ -34,8 +34,10 @@ struct Round {
     // Flies frames as the game does, with the pilot's input, until the robot crashes.
     void fly(pilot::Autopilot& autopilot, int32_t frames) {
         for (int32_t f = 0; f < frames && hasCollided == 0; ++f) {
-            const bool climbing = autopilot.climbing(kPhysics, robot, level, climbAccumulator);
-            hasCollided += flight::flyOneFrame(kPhysics, robot, level, climbAccumulator, climbing);
+            const bool climbing =
+                autopilot.climbing(kPlayfieldPhysics, robot, level, climbAccumulator);
+            hasCollided +=
+                flight::flyOneFrame(kPlayfieldPhysics, robot, level, climbAccumulator, climbing);
             ++framesFlown;
         }
     }
@@ -43,9 +45,14 @@ struct Round {
 
 class ShippedLevel : public testing::TestWithParam<const char*> {};
 
-// Three times round, and on from every way a round can begin.
+// Three times round, and on from every way a round can begin (in a checked build, several times
+// slower, from a quarter of them, the plain start first).
 TEST_P(ShippedLevel, ThePilotFliesItRoundAndRoundWithoutACrash) {
-    for (const pilot::Start& start : pilot::everyStart()) {
+    const std::vector<pilot::Start> starts = pilot::everyStart();
+    ASSERT_EQ(starts.front().climbAccumulator, 0.0f);
+    ASSERT_EQ(starts.front().scrollRemainder, 0);
+    for (size_t i = 0; i < starts.size(); i += checkedBuild() ? 4 : 1) {
+        const pilot::Start& start = starts[i];
         SCOPED_TRACE(testing::Message() << "climb rule at " << start.climbAccumulator
                                         << ", scrolled " << start.scrollRemainder);
         Round round(GetParam());
@@ -69,13 +76,14 @@ TEST(Autopilot, TakesOverInTheMiddleOfARound) {
     Round round("level_0");
     // A player who does nothing: the robot falls.
     for (int32_t f = 0; f < 30; ++f) {
-        flight::flyOneFrame(kPhysics, round.robot, round.level, round.climbAccumulator, false);
+        flight::flyOneFrame(kPlayfieldPhysics, round.robot, round.level, round.climbAccumulator,
+                            false);
     }
     ASSERT_GE(round.robot.dy, 3) << "the robot should be falling by now";
     Level probe = round.level;
     const pilot::Start here{round.climbAccumulator, round.level.scrollX};
-    ASSERT_TRUE(pilot::findPassage(kPhysics, round.robot, probe, pilot::kFramesPerLoop, here,
-                                   pilot::Detail::Verdict)
+    ASSERT_TRUE(pilot::findPassage(kPlayfieldPhysics, round.robot, probe, pilot::kFramesPerLoop,
+                                   here, pilot::Detail::Verdict)
                     .passable)
         << "a way on must be left from here";
     pilot::Autopilot autopilot;
@@ -103,8 +111,9 @@ TEST(Autopilot, FindsItsWayAgainAfterTheCaveChangesAhead) {
     }
     Level probe = round.level;
     const pilot::Start here{round.climbAccumulator, round.level.scrollX};
-    ASSERT_TRUE(pilot::findPassage(kPhysics, round.robot, probe, 200, here, pilot::Detail::Verdict)
-                    .passable)
+    ASSERT_TRUE(
+        pilot::findPassage(kPlayfieldPhysics, round.robot, probe, 200, here, pilot::Detail::Verdict)
+            .passable)
         << "the gap must be reachable from here";
     autopilot.engage();
     round.fly(autopilot, 200);

@@ -8,12 +8,10 @@
 
 namespace {
 
-const Physics kPhysics = kPlayfieldPhysics;
-
 // Every height and speed the robot can rest at, in every phase of the climb rule, with either
 // input: the reduced rules end the frame where the game's frame ends it.
 TEST_F(LevelAtItsStart, TheReducedRulesStepAsTheGameFlies) {
-    const pilot::FlierRules rules(kPhysics, robot);
+    const pilot::FlierRules rules(kPlayfieldPhysics, robot);
     ASSERT_EQ(rules.phases(), 6);
     ASSERT_EQ(rules.lowestY(), 0);
     ASSERT_EQ(rules.highestY(), 512 - robot.box.h);
@@ -32,7 +30,9 @@ TEST_F(LevelAtItsStart, TheReducedRulesStepAsTheGameFlies) {
                     flier.box.y = y;
                     flier.dy = dy;
                     float accumulator = rules.accumulator(phase);
-                    ASSERT_EQ(flight::flyOneFrame(kPhysics, flier, level, accumulator, climbing), 0);
+                    ASSERT_EQ(
+                        flight::flyOneFrame(kPlayfieldPhysics, flier, level, accumulator, climbing),
+                        0);
                     const pilot::FlierRules::After after =
                         rules.afterMove(y + dy, dy, phase, climbing);
                     ASSERT_EQ(after.y, flier.box.y) << "from " << y << ", " << dy;

@@ -1,16 +1,12 @@
 // The shipped caves can be flown: the pilot finds inputs that carry the robot three times round
-// each level without touching rock, and the game itself, given those inputs, flies them.
+// each level without touching rock (PlanInTheGameTest.cpp has the game fly them).
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
 #include <memory>
 
 #include "CapturedOutput.h"
-#include "GameDriving.h"
 #include "LevelAtItsStart.h"
-#include "SdlEvents.h"
-#include "app/Game.h"
 #include "pilot/Pilot.h"
 
 namespace {
@@ -20,8 +16,6 @@ using pilot::Flightplan;
 using pilot::kFramesPerLoop;
 
 constexpr int32_t kThreeLoops = 3 * kFramesPerLoop;
-const Physics kPhysics = kPlayfieldPhysics;
-
 // A shipped level, level_0 unless a test loads another, the robot at its start.
 using Passability = LevelAtItsStart;
 
@@ -32,7 +26,7 @@ protected:
 };
 
 TEST_P(ShippedCave, CanBeFlownThreeTimesRound) {
-    const Flightplan plan = findPassage(kPhysics, robot, *level, kThreeLoops);
+    const Flightplan plan = findPassage(kPlayfieldPhysics, robot, *level, kThreeLoops);
     EXPECT_TRUE(plan.passable) << "every flight crashed by frame " << plan.framesFlown;
     RecordProperty("most flights at once", static_cast<int>(plan.mostFlights));
     RecordProperty("fewest flights at once", static_cast<int>(plan.fewestFlights));
@@ -50,8 +44,8 @@ TEST_P(ShippedCave, CanBeFlownOnceRoundFromEveryWayARoundCanBegin) {
     const Level pristine = *level;
     for (const pilot::Start& start : starts) {
         Level fresh = pristine;
-        const Flightplan plan =
-            findPassage(kPhysics, robot, fresh, kFramesPerLoop, start, pilot::Detail::Verdict);
+        const Flightplan plan = findPassage(kPlayfieldPhysics, robot, fresh, kFramesPerLoop, start,
+                                            pilot::Detail::Verdict);
         EXPECT_TRUE(plan.passable)
             << "climb rule at " << start.climbAccumulator << ", scrolled " << start.scrollRemainder
             << ": every flight crashed by frame " << plan.framesFlown;
@@ -64,7 +58,7 @@ TEST_F(Passability, ACaveClosedByAColumnOfSquaresCannotBeFlown) {
     for (int32_t row = 0; row < level->rows; ++row) {
         level->insertTile(level->reader("square_0"), row, 20);
     }
-    const Flightplan plan = findPassage(kPhysics, robot, *level, kThreeLoops);
+    const Flightplan plan = findPassage(kPlayfieldPhysics, robot, *level, kThreeLoops);
     EXPECT_FALSE(plan.passable);
     // Every flight lasts until column 20, starting at x 1280, passes the robot's right edge at
     // x 160: the collision of frame n sees it at 1280 - 8 (n - 1), so the last frame flown
@@ -108,7 +102,7 @@ TEST_F(Passability, TheRockThatStopsTheFlightsIsNamedByTheLevelsOwnColumn) {
         level->scroll(flight::kScrollPerFrame, 0);
     }
     ASSERT_EQ(level->firstColumn, 8);
-    const Flightplan plan = findPassage(kPhysics, robot, *level, kThreeLoops);
+    const Flightplan plan = findPassage(kPlayfieldPhysics, robot, *level, kThreeLoops);
     EXPECT_FALSE(plan.passable);
     EXPECT_EQ(plan.crashFrame, (12 * 64 - 160) / 8 + 2);
     EXPECT_EQ(plan.crashColumn, 20);
@@ -129,7 +123,7 @@ TEST_F(Passability, TheWayIsNarrowestWhereTheCaveIsShut) {
             level->insertTile(rock ? square : empty, row, column);
         }
     }
-    const Flightplan plan = findPassage(kPhysics, robot, *level, kFramesPerLoop);
+    const Flightplan plan = findPassage(kPlayfieldPhysics, robot, *level, kFramesPerLoop);
     ASSERT_TRUE(plan.passable) << "crashed by frame " << plan.crashFrame;
     EXPECT_GE(plan.narrowestColumn, 29);
     EXPECT_LE(plan.narrowestColumn, 31);
@@ -143,38 +137,5 @@ TEST_F(Passability, TheWayIsNarrowestWhereTheCaveIsShut) {
     EXPECT_GE(gate.throughY.front() + robot.box.h / 2, 3 * 64);
     EXPECT_LT(gate.throughY.back() + robot.box.h / 2, 4 * 64);
 }
-
-// The pilot's flight, replayed in the game with key events, lasts just as long and ends in
-// the same place: the pilot flies by the game's rules, and each shipped level can be played.
-class PassabilityInTheGame : public testing::TestWithParam<const char*> {};
-
-TEST_P(PassabilityInTheGame, TheGameFliesThePilotsPlanWithoutACrash) {
-    const std::unique_ptr<Game> playing = quietGame(GetParam());
-    Game& game = *playing;
-    game.sleep = [](Uint32) {};
-    startRound(game);
-
-    Level level = game.level;
-    const pilot::Start start{game.climbAccumulator, game.level.scrollX};
-    const int32_t frames = kFramesPerLoop + 100;
-    const Flightplan plan = findPassage(kPhysics, game.robot, level, frames, start);
-    ASSERT_TRUE(plan.passable) << "crashed by frame " << plan.framesFlown;
-
-    bool holding = false;
-    for (int32_t frame = 0; frame < frames; ++frame) {
-        if (plan.climbing[frame] != holding) {
-            holding = plan.climbing[frame];
-            push(keyEvent(holding ? SDL_KEYDOWN : SDL_KEYUP, SDLK_SPACE));
-        }
-        game.runFrame();
-        ASSERT_EQ(game.hasCollided, 0) << "crashed in frame " << frame;
-    }
-    EXPECT_EQ(game.robot.box.x, flight::kStartX);
-    EXPECT_EQ(game.robot.box.y, plan.endY);
-    EXPECT_EQ(game.robot.dy, plan.endDy);
-    game.graphics.release();
-}
-
-INSTANTIATE_TEST_SUITE_P(Passability, PassabilityInTheGame, testing::Values("level_0", "level_1"));
 
 }  // namespace

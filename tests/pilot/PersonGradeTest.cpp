@@ -16,14 +16,12 @@
 
 namespace {
 
-const Physics kPhysics = kPlayfieldPhysics;
-
 class Grading : public testing::Test {
 protected:
     void SetUp() override { robot = pilotsRobotAtStart(); }
 
     pilot::PersonVerdict graded(const Level& level, bool everyStart = true) const {
-        return pilot::proveLevel(kPhysics, robot, level, everyStart).person;
+        return pilot::proveLevel(kPlayfieldPhysics, robot, level, everyStart).person;
     }
 
     // A cave open on `open` rows, from `top` down, the whole way round.
@@ -44,8 +42,8 @@ protected:
 };
 
 TEST_F(Grading, TheShippedLevels) {
-    for (const auto& [name, grade] : {std::pair{"level_0", pilot::Grade::Easy},
-                                      std::pair{"level_1", pilot::Grade::Fair}}) {
+    for (const auto& [name, grade] :
+         {std::pair{"level_0", pilot::Grade::Easy}, std::pair{"level_1", pilot::Grade::Fair}}) {
         Level level(8, 64, tiles);
         captureStdout();
         LevelReader().populateLevel(name, level, TileImages());
@@ -99,7 +97,7 @@ TEST_F(Grading, ALevelThatCantBeFlownGetsNoGrade) {
     for (int32_t r = 0; r < 8; ++r) {
         putRock(*level, r, 20);
     }
-    const pilot::ProofResult proof = pilot::proveLevel(kPhysics, robot, *level);
+    const pilot::ProofResult proof = pilot::proveLevel(kPlayfieldPhysics, robot, *level);
     EXPECT_FALSE(proof.passable);
     EXPECT_FALSE(proof.person.graded);
 }
@@ -107,11 +105,7 @@ TEST_F(Grading, ALevelThatCantBeFlownGetsNoGrade) {
 // Taking a rock away from the edge of a column's opening never makes a level harder for a
 // person.
 TEST_F(Grading, OpeningAColumnOneMoreRowNeverGradesItHarder) {
-#ifdef ZEPHLARK_CHECKED_BUILD
-    const PropertyRun run = propertyRun(77, 8);
-#else
-    const PropertyRun run = propertyRun(77, 24);
-#endif
+    const PropertyRun run = propertyRun(77, PropertySize{24, 8, 240});
     int32_t compared = 0;
     for (uint64_t seed = run.firstSeed; seed < run.firstSeed + run.cases; ++seed) {
         const auto cave = randomCave(seed, tiles);
@@ -124,13 +118,17 @@ TEST_F(Grading, OpeningAColumnOneMoreRowNeverGradesItHarder) {
             const int32_t column = static_cast<int32_t>(random.below(64));
             // The lowest rock of the roof, or the highest of the floor, in that column.
             int32_t roofEdge = -1;
-            while (roofEdge + 1 < 8 && cave->grid[static_cast<size_t>(roofEdge + 1)]
-                                                 [static_cast<size_t>(column)].type != EMPTY) {
+            while (
+                roofEdge + 1 < 8 &&
+                cave->grid[static_cast<size_t>(roofEdge + 1)][static_cast<size_t>(column)].type !=
+                    EMPTY) {
                 ++roofEdge;
             }
             int32_t floorEdge = 8;
-            while (floorEdge - 1 >= 0 && cave->grid[static_cast<size_t>(floorEdge - 1)]
-                                                   [static_cast<size_t>(column)].type != EMPTY) {
+            while (
+                floorEdge - 1 >= 0 &&
+                cave->grid[static_cast<size_t>(floorEdge - 1)][static_cast<size_t>(column)].type !=
+                    EMPTY) {
                 --floorEdge;
             }
             const int32_t row = random.chance(50) ? roofEdge : floorEdge;
@@ -155,9 +153,9 @@ TEST(GradeNames, ReadAndWritten) {
         int32_t through;
         pilot::Grade grade;
         const char* name;
-    } cases[] = {{100, pilot::Grade::Easy, "easy"},   {90, pilot::Grade::Easy, "easy"},
-                 {89, pilot::Grade::Fair, "fair"},    {60, pilot::Grade::Fair, "fair"},
-                 {59, pilot::Grade::Hard, "hard"},    {25, pilot::Grade::Hard, "hard"},
+    } cases[] = {{100, pilot::Grade::Easy, "easy"},    {90, pilot::Grade::Easy, "easy"},
+                 {89, pilot::Grade::Fair, "fair"},     {60, pilot::Grade::Fair, "fair"},
+                 {59, pilot::Grade::Hard, "hard"},     {25, pilot::Grade::Hard, "hard"},
                  {24, pilot::Grade::Expert, "expert"}, {0, pilot::Grade::Expert, "expert"}};
     for (const auto& c : cases) {
         EXPECT_EQ(pilot::gradeFor(c.through), c.grade) << c.through;

@@ -10,8 +10,6 @@
 
 namespace {
 
-const Physics kPhysics = kPlayfieldPhysics;
-
 class Proof : public LevelAtItsStart {
 protected:
     // Closes the cave with a column of squares at grid column `column`.
@@ -25,7 +23,7 @@ protected:
 };
 
 TEST_F(Proof, AnOpenLevelIsPassableFromEveryWayARoundCanBegin) {
-    const pilot::ProofResult result = pilot::proveLevel(kPhysics, robot, *level);
+    const pilot::ProofResult result = pilot::proveLevel(kPlayfieldPhysics, robot, *level);
     EXPECT_TRUE(result.passable);
     EXPECT_EQ(result.startsFlown, 48u);
     EXPECT_TRUE(result.flight.passable);
@@ -35,7 +33,7 @@ TEST_F(Proof, AnOpenLevelIsPassableFromEveryWayARoundCanBegin) {
 
 TEST_F(Proof, AClosedColumnStopsTheProofAtThePlainStartWithItsColumn) {
     closeColumn(8);
-    const pilot::ProofResult result = pilot::proveLevel(kPhysics, robot, *level);
+    const pilot::ProofResult result = pilot::proveLevel(kPlayfieldPhysics, robot, *level);
     EXPECT_FALSE(result.passable);
     EXPECT_TRUE(result.failedAtPlainStart);
     EXPECT_EQ(result.startsFlown, 1u);
@@ -46,13 +44,13 @@ TEST_F(Proof, AClosedColumnStopsTheProofAtThePlainStartWithItsColumn) {
 // start, its own column 0 first, and names the level's own columns.
 TEST_F(Proof, ALevelScrolledByARoundIsProvedFromARoundsStart) {
     closeColumn(level->gridColumn(8));
-    const pilot::ProofResult fresh = pilot::proveLevel(kPhysics, robot, *level);
+    const pilot::ProofResult fresh = pilot::proveLevel(kPlayfieldPhysics, robot, *level);
     for (int i = 0; i < 8 * 5 + 3; ++i) {
         level->scroll(-8, 0);
     }
     ASSERT_EQ(level->firstColumn, 5);
     ASSERT_EQ(level->scrollX, -24);
-    const pilot::ProofResult scrolled = pilot::proveLevel(kPhysics, robot, *level);
+    const pilot::ProofResult scrolled = pilot::proveLevel(kPlayfieldPhysics, robot, *level);
     EXPECT_FALSE(scrolled.passable);
     EXPECT_EQ(scrolled.failed.crashColumn, 8);
     EXPECT_EQ(scrolled.failed.crashFrame, fresh.failed.crashFrame);
@@ -61,8 +59,8 @@ TEST_F(Proof, ALevelScrolledByARoundIsProvedFromARoundsStart) {
 
 TEST_F(Proof, FlownInSlicesItComesToTheSameVerdictAsAtOnce) {
     closeColumn(30);
-    const pilot::ProofResult whole = pilot::proveLevel(kPhysics, robot, *level);
-    pilot::LevelProof proof(kPhysics, robot, *level);
+    const pilot::ProofResult whole = pilot::proveLevel(kPlayfieldPhysics, robot, *level);
+    pilot::LevelProof proof(kPlayfieldPhysics, robot, *level);
     int slices = 0;
     while (!proof.advance(7)) {
         ++slices;
@@ -77,8 +75,8 @@ TEST_F(Proof, FlownInSlicesItComesToTheSameVerdictAsAtOnce) {
 // Once built, the proof keeps nothing of the level: the game may change, scroll and even drop
 // its level while the proof flies on another thread.
 TEST_F(Proof, FliesOnAThreadOfItsOwnWhileTheGameGoesOnWithItsLevel) {
-    const pilot::ProofResult expected = pilot::proveLevel(kPhysics, robot, *level);
-    auto proof = std::make_unique<pilot::LevelProof>(kPhysics, robot, *level);
+    const pilot::ProofResult expected = pilot::proveLevel(kPlayfieldPhysics, robot, *level);
+    auto proof = std::make_unique<pilot::LevelProof>(kPlayfieldPhysics, robot, *level);
     std::thread worker([&proof] {
         while (!proof->advance(16)) {
         }

@@ -15,8 +15,6 @@
 
 namespace {
 
-const Physics kPhysics = kPlayfieldPhysics;
-
 // Flies a round as the game does, from `from`, with the pilot's input; the frames flown before
 // the first crash, or all of them.
 int32_t flownWithThePilot(pilot::Autopilot& autopilot, const Entity& robot, const Level& start,
@@ -27,8 +25,8 @@ int32_t flownWithThePilot(pilot::Autopilot& autopilot, const Entity& robot, cons
     float accumulator = from.climbAccumulator;
     autopilot.engage();
     for (int32_t f = 0; f < frames; ++f) {
-        const bool climbing = autopilot.climbing(kPhysics, flier, level, accumulator);
-        if (flight::flyOneFrame(kPhysics, flier, level, accumulator, climbing) != 0) {
+        const bool climbing = autopilot.climbing(kPlayfieldPhysics, flier, level, accumulator);
+        if (flight::flyOneFrame(kPlayfieldPhysics, flier, level, accumulator, climbing) != 0) {
             return f;
         }
     }
@@ -41,15 +39,11 @@ int32_t flownWithThePilot(pilot::Autopilot& autopilot, const Entity& robot, cons
 TEST(WayMap, AgreesWithASearchOfEveryFlight) {
     const TileLoader tiles = tilesReadOnce();
     const Entity robot = pilotsRobotAtStart();
-#ifdef ZEPHLARK_CHECKED_BUILD
-    const PropertyRun run = propertyRun(2024, 10);
-#else
-    const PropertyRun run = propertyRun(2024, 40);
-#endif
+    const PropertyRun run = propertyRun(2024, PropertySize{40, 10, 400});
     int32_t withAWay = 0;
     for (uint64_t seed = run.firstSeed; seed < run.firstSeed + run.cases; ++seed) {
         const auto cave = randomCave(seed, tiles);
-        pilot::RockProbe probe(kPhysics, robot);
+        pilot::RockProbe probe(kPlayfieldPhysics, robot);
         pilot::RockTimeline timeline(probe, pilot::levelShapesAtItsStart(*cave));
         while (!timeline.advance(pilot::kFramesPerLoop)) {
         }
@@ -58,8 +52,9 @@ TEST(WayMap, AgreesWithASearchOfEveryFlight) {
         }
         map.beginIn(0);
         Level searched = pilot::levelShapesAtItsStart(*cave);
-        const pilot::Flightplan search = pilot::findPassage(
-            kPhysics, robot, searched, 8 * pilot::kFramesPerLoop, {}, pilot::Detail::Verdict);
+        const pilot::Flightplan search =
+            pilot::findPassage(kPlayfieldPhysics, robot, searched, 8 * pilot::kFramesPerLoop, {},
+                               pilot::Detail::Verdict);
         const bool way = map.wayFrom(0, robot.box.y, 0);
         EXPECT_EQ(way, search.passable) << replayNote(seed);
         withAWay += way ? 1 : 0;
@@ -73,11 +68,7 @@ TEST(WayMap, AgreesWithASearchOfEveryFlight) {
 // ways a round can begin, on random caves (some with open sky over half the loop) that the proof
 // passes. The checked (sanitizer) build flies fewer of them: it is many times slower.
 TEST(PilotProperty, FliesEveryRandomPassableCaveFromEveryStart) {
-#ifdef ZEPHLARK_CHECKED_BUILD
-    const PropertyRun run = propertyRun(1, 12);
-#else
-    const PropertyRun run = propertyRun(1, 200);
-#endif
+    const PropertyRun run = propertyRun(1, PropertySize{30, 4, 200});
     const TileLoader tiles = tilesReadOnce();
     const Entity robot = pilotsRobotAtStart();
     int32_t flown = 0;
@@ -85,7 +76,7 @@ TEST(PilotProperty, FliesEveryRandomPassableCaveFromEveryStart) {
     for (uint64_t seed = run.firstSeed; flown < run.cases; ++seed) {
         CaveShape shape;
         const auto cave = randomCave(seed, tiles, &shape);
-        if (!pilot::proveLevel(kPhysics, robot, *cave).passable) {
+        if (!pilot::proveLevel(kPlayfieldPhysics, robot, *cave).passable) {
             continue;
         }
         ++flown;
@@ -117,7 +108,7 @@ TEST(PilotProperty, FliesACaveThatComesRoundAfterOpenSky) {
             putRock(*level, r, c);
         }
     }
-    ASSERT_TRUE(pilot::proveLevel(kPhysics, robot, *level).passable);
+    ASSERT_TRUE(pilot::proveLevel(kPlayfieldPhysics, robot, *level).passable);
     const Level start = pilot::levelShapesAtItsStart(*level);
     pilot::Autopilot autopilot;
     EXPECT_EQ(flownWithThePilot(autopilot, robot, start, {}, 2 * pilot::kFramesPerLoop),

@@ -11,7 +11,7 @@
 
 namespace {
 
-const char* const kBody =
+const char* const kRockBody =
     "BLOCK\n"
     "0 0 64 0 0 2\n"
     "ANIMATION\n"
@@ -38,7 +38,7 @@ protected:
             for (char& c : keyword) {
                 c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
             }
-            dir_.write(std::string("data/tiles/") + name + ".til", keyword + " 0 0 64\n" + kBody);
+            dir_.write(std::string("data/tiles/") + name + ".til", keyword + " 0 0 64\n" + kRockBody);
         }
         captureStdout();
         graphics_ = std::make_unique<ReleasingGraphics>(768, 512, 64);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CapturedOutput.h"
+#include "Repeated.h"
 #include "TestDirs.h"
 #include "UnblockingFifo.h"
 #include "readers/ContentFile.h"
@@ -22,14 +23,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string repeated(const std::string& text, int times) {
-    std::string all;
-    for (int i = 0; i < times; ++i) {
-        all += text;
-    }
-    return all;
-}
 
 std::string where(TextPosition at) {
     return std::to_string(at.line) + ":" + std::to_string(at.column);

@@ -11,6 +11,7 @@
 
 #include "CapturedOutput.h"
 #include "ReleasingGraphics.h"
+#include "Repeated.h"
 #include "TestDirs.h"
 #include "UnblockingFifo.h"
 #include "readers/EntityReader.h"
@@ -30,14 +31,6 @@ const char* const kTileBody =
     "0 0 64\n"
     "64 0 64\n"
     "ENDBLOCK\n";
-
-std::string repeated(const std::string& text, int times) {
-    std::string all;
-    for (int i = 0; i < times; ++i) {
-        all += text;
-    }
-    return all;
-}
 
 // `count` frames of a tile file: 0 0 64, 1 0 64, ...
 std::string squareFrames(int count) {

@@ -19,7 +19,7 @@ Tile readTileFile(const std::string& name, const std::string& text, std::string*
     return t;
 }
 
-const char* const kBody =
+const char* const kWallBody =
     "BLOCK\n"
     "0 0 64 0 0 18\n"
     "ANIMATION\n"
@@ -30,7 +30,7 @@ const char* const kBody =
 
 TEST(TileReader, ReadsTypeBoxSideAndSquareBlocks) {
     std::string out;
-    const Tile t = readTileFile("wall_90", std::string("WALL_90 0 0 64\n") + kBody, &out);
+    const Tile t = readTileFile("wall_90", std::string("WALL_90 0 0 64\n") + kWallBody, &out);
     EXPECT_EQ(out, "");
     EXPECT_EQ(t.type, WALL_90);
     EXPECT_EQ(t.box, (Rect{0, 0, 64, 64}));
@@ -62,7 +62,7 @@ TEST(TileReader, UnknownKeywordsAreReportedAndTheRestIsStillRead) {
     for (const char* keyword : {"wall_90", "WALL_91", "Wall_90", "EMPTYISH"}) {
         SCOPED_TRACE(keyword);
         std::string out;
-        const Tile t = readTileFile("odd", std::string(keyword) + " 0 0 64\n" + kBody, &out);
+        const Tile t = readTileFile("odd", std::string(keyword) + " 0 0 64\n" + kWallBody, &out);
         EXPECT_EQ(out, "Unable to open data/tiles/odd.til. TYPE \"" + std::string(keyword) +
                            "\" unknown.\n");
         EXPECT_EQ(t.type, EMPTY);
@@ -134,7 +134,7 @@ TEST(TileReader, BadInputStopsTheReadingCleanly) {
          "0 0 64\n64 0 64\n",
          SQUARE_0, 64, 0},
         {"ENDBLOCK first: the default block", "SQUARE_0 0 0 64\nENDBLOCK\n", SQUARE_0, 64, 1},
-        {"garbage after a good block", std::string("SQUARE_0 0 0 64\n") + kBody + "\x01\x02\xff",
+        {"garbage after a good block", std::string("SQUARE_0 0 0 64\n") + kWallBody + "\x01\x02\xff",
          SQUARE_0, 64, 1},
     };
     for (const auto& c : cases) {
@@ -150,7 +150,7 @@ TEST(TileReader, BadInputStopsTheReadingCleanly) {
 
 TEST(TileReader, EveryReadGivesAFreshIndependentTile) {
     TempDir dir;
-    dir.write("data/tiles/square_0.til", std::string("SQUARE_0 0 0 64\n") + kBody);
+    dir.write("data/tiles/square_0.til", std::string("SQUARE_0 0 0 64\n") + kWallBody);
     ScopedWorkingDir inside(dir.path());
     TileReader reader;
     Tile first = reader.getTile("square_0");

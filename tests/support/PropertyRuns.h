@@ -1,8 +1,10 @@
 // Property tests try many random cases, and every run can be replayed. The cases of a run take
 // the seeds first, first + 1, ...: first is the test's own fixed seed unless ZEPHLARK_SEED
-// gives another, and ZEPHLARK_CASES changes how many cases run (a longer hunt by hand). A
-// failure names its case's seed; ZEPHLARK_SEED=<that seed> ZEPHLARK_CASES=1 runs that case
-// alone, exactly as it ran.
+// gives another. How many cases run is the test's own size for everyday runs (fewer in a program
+// checked by the sanitizers, several times slower), the size of its long hunt with
+// ZEPHLARK_HUNT=1 (hundreds of caves: for a night's run, not for every change), or any number
+// ZEPHLARK_CASES gives. A failure names its case's seed; ZEPHLARK_SEED=<that seed>
+// ZEPHLARK_CASES=1 runs that case alone, exactly as it ran.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,6 +14,8 @@
 #include <cstdlib>
 #include <random>
 #include <string>
+
+#include "BuildKind.h"
 
 struct PropertyRun {
     uint64_t firstSeed = 0;
@@ -35,12 +39,29 @@ inline uint64_t numberFromEnvironment(const char* name, uint64_t fallback) {
     return value;
 }
 
-inline PropertyRun propertyRun(uint64_t defaultSeed, int defaultCases) {
+// The cases a property tries: everyday, in a checked build, and in the long hunt.
+struct PropertySize {
+    int everyday = 0;
+    int checked = 0;
+    int hunt = 0;
+};
+
+inline PropertyRun propertyRun(uint64_t defaultSeed, PropertySize size) {
+    int cases = checkedBuild() ? size.checked : size.everyday;
+    if (numberFromEnvironment("ZEPHLARK_HUNT", 0) != 0) {
+        cases = size.hunt;
+    }
     PropertyRun run;
     run.firstSeed = numberFromEnvironment("ZEPHLARK_SEED", defaultSeed);
-    run.cases = static_cast<int>(
-        numberFromEnvironment("ZEPHLARK_CASES", static_cast<uint64_t>(defaultCases)));
+    run.cases =
+        static_cast<int>(numberFromEnvironment("ZEPHLARK_CASES", static_cast<uint64_t>(cases)));
     return run;
+}
+
+// A property whose cases are few enough for every run, checked or not: its hunt is ten times as
+// long.
+inline PropertyRun propertyRun(uint64_t defaultSeed, int defaultCases) {
+    return propertyRun(defaultSeed, PropertySize{defaultCases, defaultCases, 10 * defaultCases});
 }
 
 // What a failing case prints, so that it can be run again on its own.

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kSide = 64;
+constexpr int kTileSide = 64;
 constexpr int kFrames = 2;
 
 std::string tilePath(const std::string& name) {
@@ -94,7 +94,7 @@ std::vector<std::string> curveNames() {
 
 // Pixel (x, y) of one frame of a strip.
 Pixel framePixel(const PngPicture& strip, int frame, int x, int y) {
-    return strip.at(frame * kSide + x, y);
+    return strip.at(frame * kTileSide + x, y);
 }
 
 bool expectedSolid(const Solid& solid, int x, int y) {
@@ -109,7 +109,7 @@ bool awayFromOutline(const Solid& solid, int x, int y) {
         for (int dx = -1; dx <= 1; ++dx) {
             const int nx = x + dx;
             const int ny = y + dy;
-            if (nx >= 0 && ny >= 0 && nx < kSide && ny < kSide &&
+            if (nx >= 0 && ny >= 0 && nx < kTileSide && ny < kTileSide &&
                 expectedSolid(solid, nx, ny) != here) {
                 return false;
             }
@@ -136,8 +136,8 @@ TEST(TilePicturesTest, EveryTileButEmptyHasAStripOfTwoSquareFrames) {
         const PngPicture strip = readPng(tilePath(name));
         ASSERT_TRUE(strip.loaded) << name;
         EXPECT_TRUE(strip.plainRgb) << name;
-        EXPECT_EQ(strip.width, kFrames * kSide) << name;
-        EXPECT_EQ(strip.height, kSide) << name;
+        EXPECT_EQ(strip.width, kFrames * kTileSide) << name;
+        EXPECT_EQ(strip.height, kTileSide) << name;
     }
     EXPECT_FALSE(std::filesystem::exists(tilePath("empty"))) << "the empty tile is never drawn";
 }
@@ -145,12 +145,12 @@ TEST(TilePicturesTest, EveryTileButEmptyHasAStripOfTwoSquareFrames) {
 TEST(TilePicturesTest, RockLiesExactlyWhereTheTileIsSolid) {
     for (const SolidTile& tile : solidTiles()) {
         const PngPicture strip = readPng(tilePath(tile.name));
-        ASSERT_TRUE(strip.loaded && strip.width == kFrames * kSide && strip.height == kSide)
+        ASSERT_TRUE(strip.loaded && strip.width == kFrames * kTileSide && strip.height == kTileSide)
             << tile.name;
         int wrong = 0;
         for (int frame = 0; frame < kFrames; ++frame) {
-            for (int y = 0; y < kSide; ++y) {
-                for (int x = 0; x < kSide; ++x) {
+            for (int y = 0; y < kTileSide; ++y) {
+                for (int x = 0; x < kTileSide; ++x) {
                     if (!awayFromOutline(tile.solid, x, y)) {
                         continue;
                     }
@@ -174,12 +174,12 @@ TEST(TilePicturesTest, FramesShimmerWithoutMovingTheRock) {
     }
     for (const std::string& name : names) {
         const PngPicture strip = readPng(tilePath(name));
-        ASSERT_TRUE(strip.loaded && strip.width == kFrames * kSide) << name;
+        ASSERT_TRUE(strip.loaded && strip.width == kFrames * kTileSide) << name;
         const bool curve = name.rfind("curve_", 0) == 0;
         int changed = 0;
         int maskChanges = 0;
-        for (int y = 0; y < kSide; ++y) {
-            for (int x = 0; x < kSide; ++x) {
+        for (int y = 0; y < kTileSide; ++y) {
+            for (int x = 0; x < kTileSide; ++x) {
                 const Pixel a = framePixel(strip, 0, x, y);
                 const Pixel b = framePixel(strip, 1, x, y);
                 changed += a != b ? 1 : 0;
@@ -209,11 +209,11 @@ TEST(TilePicturesTest, CurvesAreFaintDecorationInColoursTheRockNeverUses) {
 
     for (const std::string& name : curveNames()) {
         const PngPicture strip = readPng(tilePath(name));
-        ASSERT_TRUE(strip.loaded && strip.width == kFrames * kSide) << name;
+        ASSERT_TRUE(strip.loaded && strip.width == kFrames * kTileSide) << name;
         for (int frame = 0; frame < kFrames; ++frame) {
             int opaque = 0;
-            for (int y = 0; y < kSide; ++y) {
-                for (int x = 0; x < kSide; ++x) {
+            for (int y = 0; y < kTileSide; ++y) {
+                for (int x = 0; x < kTileSide; ++x) {
                     const Pixel p = framePixel(strip, frame, x, y);
                     if (p == kMagenta) {
                         continue;
@@ -225,7 +225,7 @@ TEST(TilePicturesTest, CurvesAreFaintDecorationInColoursTheRockNeverUses) {
                 }
             }
             EXPECT_GT(opaque, 20) << name << " frame " << frame << " shows nothing";
-            EXPECT_LT(opaque, kSide * kSide / 10)
+            EXPECT_LT(opaque, kTileSide * kTileSide / 10)
                 << name << " frame " << frame << " is too solid for a decoration";
         }
     }
@@ -234,12 +234,12 @@ TEST(TilePicturesTest, CurvesAreFaintDecorationInColoursTheRockNeverUses) {
 // Mean colour difference between two columns (or rows) of a frame.
 double lineDifference(const PngPicture& strip, bool columns, int a, int b) {
     double sum = 0.0;
-    for (int i = 0; i < kSide; ++i) {
+    for (int i = 0; i < kTileSide; ++i) {
         const Pixel p = columns ? framePixel(strip, 0, a, i) : framePixel(strip, 0, i, a);
         const Pixel q = columns ? framePixel(strip, 0, b, i) : framePixel(strip, 0, i, b);
         sum += std::abs(p.luma() - q.luma());
     }
-    return sum / kSide;
+    return sum / kTileSide;
 }
 
 TEST(TilePicturesTest, SquaresJoinTheirNeighboursWithoutASeam) {
@@ -247,14 +247,14 @@ TEST(TilePicturesTest, SquaresJoinTheirNeighboursWithoutASeam) {
     // should be no harsher than the steps between neighbouring lines inside the tile.
     for (const char* name : {"square_0", "square_90", "square_180", "square_270"}) {
         const PngPicture strip = readPng(tilePath(name));
-        ASSERT_TRUE(strip.loaded && strip.width == kFrames * kSide) << name;
+        ASSERT_TRUE(strip.loaded && strip.width == kFrames * kTileSide) << name;
         for (bool columns : {true, false}) {
             double inside = 0.0;
-            for (int i = 0; i + 1 < kSide; ++i) {
+            for (int i = 0; i + 1 < kTileSide; ++i) {
                 inside += lineDifference(strip, columns, i, i + 1);
             }
-            inside /= kSide - 1;
-            const double seam = lineDifference(strip, columns, kSide - 1, 0);
+            inside /= kTileSide - 1;
+            const double seam = lineDifference(strip, columns, kTileSide - 1, 0);
             EXPECT_LT(seam, 1.5 * inside)
                 << name << (columns ? ": left and right" : ": top and bottom") << " edges clash";
         }
@@ -269,21 +269,21 @@ TEST(TilePicturesTest, FloorsHaveALitTopAndCeilingsAShadowedUnderside) {
         const std::string name = tile.name;
         const bool floor = tile.face == Face::Up;
         const PngPicture strip = readPng(tilePath(name));
-        ASSERT_TRUE(strip.loaded && strip.width == kFrames * kSide) << name;
+        ASSERT_TRUE(strip.loaded && strip.width == kFrames * kTileSide) << name;
         std::vector<Pixel> rock;
         std::vector<Pixel> edge;    // the first rock pixel met coming from the open side
         std::vector<Pixel> behind;  // rock three to six pixels further in
-        for (int x = 0; x < kSide; ++x) {
+        for (int x = 0; x < kTileSide; ++x) {
             std::vector<int> column;  // rows of rock, in order from the open side
-            for (int i = 0; i < kSide; ++i) {
-                const int y = floor ? i : kSide - 1 - i;
+            for (int i = 0; i < kTileSide; ++i) {
+                const int y = floor ? i : kTileSide - 1 - i;
                 if (framePixel(strip, 0, x, y) != kMagenta) {
                     column.push_back(y);
                     rock.push_back(framePixel(strip, 0, x, y));
                 }
             }
             // Columns whose surface lies on the tile's border go on into the next tile.
-            const bool open = !column.empty() && column.front() != (floor ? 0 : kSide - 1);
+            const bool open = !column.empty() && column.front() != (floor ? 0 : kTileSide - 1);
             if (open && column.size() > 6) {
                 edge.push_back(framePixel(strip, 0, x, column[0]));
                 for (int k = 3; k <= 6; ++k) {
