@@ -79,7 +79,7 @@ X=$((SIZE * COLUMN)) Y=$((SIZE * ROW))
 OWN_COLUMN=$(((GRID_COLUMN + COLUMN) % 64))
 
 brush_chosen() { shows_text_at "$1" brushName "square_0" $NEGATIVE; }
-send_keys "$WINDOW" period
+tap_key "$WINDOW" period
 wait_for_screen 20 "$E2E_TMP/brush.png" brush_chosen || fail "after period the brush is not square_0"
 
 place_pointer $((X + 32)) $((Y + 32))

@@ -137,6 +137,15 @@ send_keys() {
     xdotool key --delay 100 "$@"
 }
 
+# Presses a key and lets it go at once, in the game's window. In the game a key held down steps
+# something every frame it is seen down (the brush's comma and period): the frame that takes the
+# press acts, and the release waits for the next frame, however busy the machine.
+tap_key() {
+    local window=$1 key=$2
+    xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+    xdotool keydown "$key" keyup "$key"
+}
+
 # Which SDL 1.2 the running game has loaded, seen in its memory map: "sdl12-compat" (the SDL
 # 1.2 API over SDL2, whose library file counts on from libSDL-1.2.so.1, and which loads SDL2
 # beside itself) or "classic" (libSDL-1.2.so.0.*). SDL2 alone doesn't tell them apart once the

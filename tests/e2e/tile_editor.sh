@@ -125,7 +125,7 @@ names_pointed() { shows_text "$1" "$POINTER_X" $((POINTER_Y - 9)) "$POINTED_NAME
 
 # Period: the brush steps from empty to square_0, named at the top and shown at the top left.
 brush_chosen() { shows_text_at "$1" brushName "square_0" $NEGATIVE && shows_tile "$1" 0 0 square_0; }
-send_keys "$WINDOW" period
+tap_key "$WINDOW" period
 wait_for_screen 6 "$E2E_TMP/brush.png" brush_chosen ||
     fail "after period the brush is not square_0, named at 127, 0 and shown at 0, 0"
 

@@ -92,46 +92,29 @@ bool parsePointer(int argc, char** argv, int first, int& x, int& y) {
     return false;
 }
 
+// With libpng alone, so that the probe, started many times a scenario, loads few libraries. The
+// colour channels as the file holds them; a picture's alpha, where it has one, is left aside.
 bool loadPicture(const std::string& file, Picture& out) {
-    SDL_Surface* s = IMG_Load(file.c_str());
-    if (s == nullptr) {
-        std::fprintf(stderr, "cannot read %s: %s\n", file.c_str(), IMG_GetError());
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_file(&image, file.c_str()) == 0) {
+        std::fprintf(stderr, "cannot read %s: %s\n", file.c_str(), image.message);
         return false;
     }
-    out.w = s->w;
-    out.h = s->h;
-    out.pixels.assign(static_cast<size_t>(s->w) * s->h, 0);
-    SDL_LockSurface(s);
-    const int bpp = s->format->BytesPerPixel;
-    for (int y = 0; y < s->h; ++y) {
-        for (int x = 0; x < s->w; ++x) {
-            const Uint8* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * bpp;
-            Uint32 raw = 0;
-            switch (bpp) {
-                case 1:
-                    raw = *p;
-                    break;
-                case 2:
-                    raw = *reinterpret_cast<const Uint16*>(p);
-                    break;
-                case 3:
-                    raw = SDL_BYTEORDER == SDL_LIL_ENDIAN ? (p[0] | p[1] << 8 | p[2] << 16)
-                                                          : (p[2] | p[1] << 8 | p[0] << 16);
-                    break;
-                default:
-                    raw = *reinterpret_cast<const Uint32*>(p);
-                    break;
-            }
-            Uint8 r = 0;
-            Uint8 g = 0;
-            Uint8 b = 0;
-            SDL_GetRGB(raw, s->format, &r, &g, &b);
-            out.pixels[static_cast<size_t>(y) * s->w + x] =
-                static_cast<uint32_t>(r) << 16 | static_cast<uint32_t>(g) << 8 | b;
-        }
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<png_byte> stored(PNG_IMAGE_SIZE(image));
+    if (png_image_finish_read(&image, nullptr, stored.data(), 0, nullptr) == 0) {
+        std::fprintf(stderr, "cannot read %s: %s\n", file.c_str(), image.message);
+        png_image_free(&image);
+        return false;
     }
-    SDL_UnlockSurface(s);
-    SDL_FreeSurface(s);
+    out.w = static_cast<int>(image.width);
+    out.h = static_cast<int>(image.height);
+    out.pixels.resize(static_cast<size_t>(out.w) * out.h);
+    for (size_t i = 0; i < out.pixels.size(); ++i) {
+        const png_byte* p = &stored[i * 4];
+        out.pixels[i] = static_cast<uint32_t>(p[0]) << 16 | static_cast<uint32_t>(p[1]) << 8 | p[2];
+    }
     return true;
 }
 
@@ -150,6 +133,10 @@ bool savePicture(const Picture& pic, const std::string& file) {
     png_init_io(png, f);
     png_set_IHDR(png, info, pic.w, pic.h, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    // Shots are written many times a scenario and read back at once: the fastest compression
+    // there is, which still leaves a picture a person can open.
+    png_set_compression_level(png, 1);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     png_write_info(png, info);
     std::vector<png_byte> row(static_cast<size_t>(pic.w) * 3);
     for (int y = 0; y < pic.h; ++y) {

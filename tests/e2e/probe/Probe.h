@@ -3,8 +3,6 @@
 // Each command has a file of its own; screen_probe.cpp says what each does.
 #pragma once
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>

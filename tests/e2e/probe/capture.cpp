@@ -30,7 +30,21 @@ int capture(const char* windowId, const char* outFile) {
     pic.w = attributes.width;
     pic.h = attributes.height;
     pic.pixels.resize(static_cast<size_t>(pic.w) * pic.h);
-    for (int y = 0; y < pic.h; ++y) {
+    // Xvfb's 24-bit screens hold a pixel in 32 bits, red in the third byte: read straight from
+    // the rows, many times faster than a call a pixel.
+    const bool direct = image->bits_per_pixel == 32 && image->byte_order == LSBFirst &&
+                        image->red_mask == 0xFF0000 && image->green_mask == 0xFF00 &&
+                        image->blue_mask == 0xFF;
+    if (direct) {
+        for (int y = 0; y < pic.h; ++y) {
+            const auto* row =
+                reinterpret_cast<const uint32_t*>(image->data + y * image->bytes_per_line);
+            for (int x = 0; x < pic.w; ++x) {
+                pic.pixels[static_cast<size_t>(y) * pic.w + x] = row[x] & 0xFFFFFF;
+            }
+        }
+    }
+    for (int y = 0; y < pic.h && !direct; ++y) {
         for (int x = 0; x < pic.w; ++x) {
             const unsigned long p = XGetPixel(image, x, y);
             const uint32_t r = static_cast<uint32_t>((p & image->red_mask) >> 16) & 0xFF;
