@@ -6,6 +6,11 @@
 
 namespace {
 std::atomic<long> allocations{0};
+
+void* counted(std::size_t size) noexcept {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size == 0 ? 1 : size);
+}
 }  // namespace
 
 long allocationCount() {
@@ -13,13 +18,26 @@ long allocationCount() {
 }
 
 // Kept in a file of their own: nothing inlines them into code that would see malloc paired
-// with delete.
+// with delete. Every form is replaced, the arrays' and those that don't throw (the standard
+// library's temporary buffers take those) among them, so that whatever this program allocates is
+// counted and freed by the same pair, also where a sanitizer brings allocators of its own.
 void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
+    if (void* p = counted(size)) {
         return p;
     }
     throw std::bad_alloc();
+}
+
+void* operator new[](std::size_t size) {
+    return operator new(size);
+}
+
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    return counted(size);
+}
+
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    return counted(size);
 }
 
 void operator delete(void* p) noexcept {
@@ -27,5 +45,21 @@ void operator delete(void* p) noexcept {
 }
 
 void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+void operator delete(void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
+
+void operator delete[](void* p, const std::nothrow_t&) noexcept {
     std::free(p);
 }

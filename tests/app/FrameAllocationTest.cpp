@@ -82,6 +82,9 @@ TEST(SteadyFrames, DrawingAPlayersGameFrameAllocatesNothing) {
     }
     capturedStdout();
     ASSERT_NE(game->hasCollided, 0);
+    // The caves are graded on a thread of their own, whose allocations the counter would see
+    // too: the frames are counted once it is done.
+    game->playersGame.finishGrading();
     for (int warm = 0; warm < 3; ++warm) {
         game->playersGame.queueCrashText();
         game->draw();
