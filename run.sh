@@ -12,10 +12,10 @@ if [ "${1:-}" = "--web" ]; then
   exec node web/serve.mjs build-web/page 8000
 fi
 ./scripts/install-deps.sh play
-# A new build folder leaves out the tests and benchmarks, whose packages playing doesn't need;
-# test.sh turns them on, and a folder it configured keeps them.
+# A new build folder (Ninja's) leaves out the tests and benchmarks, whose packages playing doesn't
+# need; test.sh turns them on, and a folder it configured keeps them.
 options=()
-[ -f build/CMakeCache.txt ] || options=(-DZEPHLARK_TESTS=OFF -DZEPHLARK_BENCH=OFF)
+[ -f build/CMakeCache.txt ] || options=(-G Ninja -DZEPHLARK_TESTS=OFF -DZEPHLARK_BENCH=OFF)
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" >/dev/null
 cmake --build build --target zephlark -j "$(nproc)"
 mode=(--play)

@@ -4,15 +4,23 @@
 # beside it. The packages and their .changes and .buildinfo land in the given folder,
 # build-package/ by default:
 #
-#   scripts/build-package.sh [folder]
+#   scripts/build-package.sh [folder [build]]
 #   apt install ./build-package/zephlark_*.deb
 #
 # The package is built without the tests and benchmarks: the project's test command runs them.
+# Given a build folder too, the package is made from the game that folder holds, built already
+# with Debian's flags and the prefix /usr, as the test command builds it (debian/rules,
+# ZEPHLARK_PREBUILT), instead of building the game once more.
 # Installs first what building and checking the package needs and is missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh package
 out=$(realpath -m "${1:-build-package}")
+prebuilt=""
+if [ -n "${2:-}" ]; then
+    prebuilt=$(realpath "$2")
+    [ -x "$prebuilt/src/app/zephlark" ] || { echo "no game built in $2" >&2; exit 1; }
+fi
 version=$(dpkg-parsechangelog -S Version)
 source=$out/zephlark-$version
 
@@ -27,7 +35,7 @@ else
 fi
 
 cd "$source"
-dpkg-buildpackage -us -uc -b -Jauto
+ZEPHLARK_PREBUILT=$prebuilt dpkg-buildpackage -us -uc -b -Jauto
 cd "$out"
 rm -rf "$source"
 ls -1 "$out"

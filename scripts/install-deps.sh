@@ -33,6 +33,7 @@ browser=(emscripten nodejs)
 package=(build-essential dpkg-dev debhelper lintian desktop-file-utils appstream)
 tests=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev  # the unit tests and benchmarks
+  lld                                                    # their link, several times faster
   man-db                                                 # the manual page's check
   clang libclang-rt-14-dev                               # the fuzz targets
   xvfb xauth xdotool x11-utils libx11-dev                # the end-to-end tests and soak test

@@ -7,10 +7,11 @@
 # real game reaches "Ready!" and plays level_0 in a private X server, Ctrl+S lands in the XDG
 # folder, and the unpacked files are byte for byte the same afterwards.
 #
-#   tests/package/run.sh [screen_probe]
+#   tests/package/run.sh [screen_probe [build]]
 #
 # The screen checks need the normal build's screen_probe (build/tests/e2e/screen_probe by
-# default). Runs from anywhere; works in the project's root.
+# default). Given a build folder, the package is made from its game (scripts/build-package.sh);
+# otherwise the game is built for the package. Runs from anywhere; works in the project's root.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 probe=$(realpath "${1:-build/tests/e2e/screen_probe}")
@@ -18,7 +19,7 @@ probe=$(realpath "${1:-build/tests/e2e/screen_probe}")
 
 start=$SECONDS
 log=$(mktemp /tmp/zephlark-package-build.XXXXXX)
-./scripts/build-package.sh build-package >"$log" 2>&1 ||
+./scripts/build-package.sh build-package ${2:+"$2"} >"$log" 2>&1 ||
     { tail -n 40 "$log" >&2; rm -f "$log"; echo "FAIL: the package does not build" >&2; exit 1; }
 mv "$log" build-package/build.log
 deb=$(ls build-package/zephlark_*.deb)

@@ -31,7 +31,7 @@ make_machine() {
     cp "$project/tests/web/package-lock.json" "$m/tree/tests/web/"
     touch "$m/state/dpkg-db"
     for tool in bash env dirname id mktemp rm cat grep sed tr sleep nproc realpath mkdir cp ln \
-        touch sort head tail wc date seq basename uname; do
+        touch sort head tail wc date seq basename uname dpkg-buildflags; do
         ln -s "$(command -v "$tool")" "$m/bin/$tool"
     done
     cat >"$m/bin/apt-get" <<'EOF'
@@ -136,7 +136,7 @@ expect_not_asked() {  # NAME PACKAGE...: none was asked for
 
 # The playing set is the compiler, make, CMake, pkg-config and the SDL 1.2, SDL_image, SDL_mixer
 # and libpng development files; nothing of the tests, the browser version or the package.
-play="g++ make cmake pkg-config libsdl1.2-dev libsdl-image1.2-dev libsdl-mixer1.2-dev libpng-dev"
+play="g++ make cmake ninja-build pkg-config libsdl1.2-dev libsdl-image1.2-dev libsdl-mixer1.2-dev libpng-dev"
 not_for_playing="emscripten nodejs npm chromium clang libclang-rt-14-dev lintian debhelper dpkg-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool"
 
