@@ -93,6 +93,9 @@ public:
     void finishGrading();
     // The crash's message queued for the frame's drawing; false while no round has crashed.
     bool queueCrashText();
+    // The drawing of one frame: the welcome picture with the cave choice over it, or the round
+    // with its distance; then the flip, and the countdown of a new round when one is due.
+    void draw();
 
     // The words the welcome picture shows for a cave's grade.
     static std::string gradeWords(const Cave& cave);
@@ -103,7 +106,6 @@ private:
     bool takeKeys();
     // After the round's frame: its playing frames counted, and its crash.
     void roundStepped();
-    void draw();
     void drawOverWelcome();
     void drawDistance();
     // One number of the countdown: its cue, and its second, listening for a quit.

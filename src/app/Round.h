@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 #include "physics/Physics.h"
 #include "world/Entity.h"
@@ -46,12 +47,17 @@ public:
     // is the caller's to read again or keep.
     void putRobotAtStart();
     void clearCrash() { hasCollided_ = 0; }
+    // The round ends where it stands, as a crash ends it: nothing moves until a new round.
+    void crash() { hasCollided_ = 1; }
     // The countdown before the round, from 3 down to 1: `step` shows each number and waits its
     // time, and may return false to end the game instead. Once it has counted down, the round's
     // seconds count from now and no new round is due. Returns whether it counted down.
     bool countDown(const std::function<bool(int32_t number)>& step);
     // The round's seconds count from now, and no new round is due.
     void startClock();
+
+    // The clock the round's seconds count on from now on (tests give their own).
+    void useClock(Clock clock) { clock_ = std::move(clock); }
 
     // The round's clock stops (a pause, the studio's edit view) and goes on again: the seconds
     // the round had stay as they were, whatever time passed in between.

@@ -57,6 +57,10 @@ public:
     // The window's caption: the game's name, the level's, and " *" while it is unsaved.
     static std::string caption(const std::string& levelName, bool unsaved);
 
+    // The drawing of one frame: the welcome picture, or the round or the edit view with the
+    // studio's marks; then the flip, and a new round when one is due.
+    void draw();
+
 private:
     // After the frame's scan: a quit refused while edits are unsaved, Tab, Enter in the edit
     // view, W, A, F, G and the page's requests. Returns false when the round must not move in
@@ -71,7 +75,6 @@ private:
     bool quitsAtOnce();
     // The verdict in the status corner; the caption's unsaved mark.
     void queueStatus();
-    void draw();
     // The edit view in place of the round while it is shown.
     void drawView();
     // A new round: the level as edited, put back at its start for a round from startColumn.

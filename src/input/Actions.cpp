@@ -30,7 +30,15 @@ static_assert(Joystick::kButtonCount <= 16, "every joystick button has its state
 
 Actions::Actions(Bindings bindings) : bindings_(bindings) {}
 
+void Actions::update(const MouseAndKeyboard& keys) {
+    read(keys, nullptr);
+}
+
 void Actions::update(const MouseAndKeyboard& keys, const Joystick& joystick) {
+    read(keys, &joystick);
+}
+
+void Actions::read(const MouseAndKeyboard& keys, const Joystick* joystick) {
     mouse_.x = keys.mouseX;
     mouse_.y = keys.mouseY;
     mouse_.left = keys.leftButton;
@@ -71,8 +79,9 @@ void Actions::update(const MouseAndKeyboard& keys, const Joystick& joystick) {
                     }
                     break;
                 case Device::Joystick:
-                    if (input.code >= 0 && input.code < Joystick::kButtonCount) {
-                        down = joystick.buttons[input.code] != 0;
+                    if (joystick != nullptr && input.code >= 0 &&
+                        input.code < Joystick::kButtonCount) {
+                        down = joystick->buttons[input.code] != 0;
                         wentDown = down && !joystickBefore_[static_cast<size_t>(input.code)];
                     }
                     break;
@@ -90,7 +99,7 @@ void Actions::update(const MouseAndKeyboard& keys, const Joystick& joystick) {
         buttonsBefore_[b] = buttons[b];
     }
     for (int32_t b = 0; b < Joystick::kButtonCount; ++b) {
-        joystickBefore_[static_cast<size_t>(b)] = joystick.buttons[b] != 0;
+        joystickBefore_[static_cast<size_t>(b)] = joystick != nullptr && joystick->buttons[b] != 0;
     }
 }
 

@@ -32,8 +32,9 @@ class Actions {
 public:
     explicit Actions(Bindings bindings);
 
-    // Reads this frame's input through the table.
+    // Reads this frame's input through the table; without a joystick its buttons are up.
     void update(const MouseAndKeyboard& keys, const Joystick& joystick);
+    void update(const MouseAndKeyboard& keys);
 
     // Whether any input bound to the action is held (a key with its modifier, a button).
     bool held(Action action) const { return held_[index(action)]; }
@@ -49,6 +50,7 @@ public:
 
 private:
     static size_t index(Action action) { return static_cast<size_t>(action); }
+    void read(const MouseAndKeyboard& keys, const Joystick* joystick);
 
     Bindings bindings_;
     std::array<bool, kActionCount> held_{};
