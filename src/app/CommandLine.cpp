@@ -155,7 +155,7 @@ int frameRateFrom(const std::string& text, std::string& problem) {
     return rate;
 }
 
-Options parse(const std::vector<std::string>& args) {
+Options parse(const std::vector<std::string>& args, Screen unasked) {
     Options options;
     bool help = false;
     bool showVersion = false;
@@ -287,16 +287,20 @@ Options parse(const std::vector<std::string>& args) {
     } else if (generated) {
         options.action = Action::Generate;
     }
-    options.screen = studio ? Screen::Studio : player ? Screen::Play : Screen::Game;
+    options.screen = studio ? Screen::Studio : player ? Screen::Play : unasked;
     return options;
 }
 
-Options parse(int argc, const char* const argv[]) {
+Screen unaskedScreen(const char* value) {
+    return value != nullptr && std::string(value) == "play" ? Screen::Play : Screen::Game;
+}
+
+Options parse(int argc, const char* const argv[], Screen unasked) {
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) {
         args.emplace_back(argv[i]);
     }
-    return parse(args);
+    return parse(args, unasked);
 }
 
 std::string usage() {
@@ -354,6 +358,9 @@ std::string usage() {
            "\n"
            "In the studio (--edit), besides the game's keys and buttons:\n" +
            keyLines(input::kStudioBindings, true) +
+           "\n"
+           "With ZEPHLARK_GAME=play in the environment (run.sh sets it), the player's game\n"
+           "opens where no option asks for another game.\n"
            "\n"
            "Exit status: 0 when the game ends normally, 1 when SDL can't start, 2 when the\n"
            "command line is wrong. With --check: 0 when the files are sound and the level\n"

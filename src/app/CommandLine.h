@@ -49,8 +49,15 @@ struct Options {
 // window: it goes with `--seed` and `--grade` alone, and they only with it. `--play` and `--edit`
 // open two different games and exclude each other; `--play` opens a window to play in, so it goes
 // with neither `--check` nor `--generate`.
-Options parse(const std::vector<std::string>& args);
-Options parse(int argc, const char* const argv[]);
+// The window opens `unasked` when no option asks for a game (--play, --edit): the game as its
+// players first met it, unless the one who started it (./run.sh) chose another.
+Options parse(const std::vector<std::string>& args, Screen unasked = Screen::Game);
+Options parse(int argc, const char* const argv[], Screen unasked = Screen::Game);
+
+// The game a window opens when the command line asks for none: ZEPHLARK_GAME=play in the
+// environment (`value`, null when it is not set) chooses the player's game, anything else the
+// game as its players first met it.
+Screen unaskedScreen(const char* value);
 
 // Empty when `name` names a file inside data/levels/; otherwise why it doesn't.
 std::string levelNameProblem(const std::string& name);

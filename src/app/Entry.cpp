@@ -1,5 +1,6 @@
 #include "app/Entry.h"
 
+#include <cstdlib>
 #include <iostream>
 
 #include "app/CheckCommand.h"
@@ -70,7 +71,8 @@ int playersGame(const cli::Options& options) {
 }  // namespace
 
 int SDL_main(int argc, char* argv[]) {
-    const cli::Options options = cli::parse(argc, argv);
+    const cli::Options options =
+        cli::parse(argc, argv, cli::unaskedScreen(std::getenv("ZEPHLARK_GAME")));
     if (options.action == cli::Action::Play || options.action == cli::Action::Check ||
         options.action == cli::Action::Generate) {
         findData();

@@ -100,7 +100,7 @@ bool PlayersGame::runFrame() {
         const play_text::At at = play_text::paused(font.dst.w);
         font.print("Paused", at.x, at.y);
     }
-    queueCrashText();
+    queueCrashLine();
     draw();
     const uint32_t rest = scene.frameRest();
     // The caves' grading where it has no thread of its own.
@@ -155,7 +155,7 @@ void PlayersGame::roundStepped() {
     }
 }
 
-bool PlayersGame::queueCrashText() {
+bool PlayersGame::queueCrashLine() {
     if (!scene.round.crashed()) {
         return false;
     }

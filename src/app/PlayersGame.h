@@ -91,8 +91,9 @@ public:
     const play::Bests& bests() const { return bests_; }
     // Waits until every cave is graded (tests).
     void finishGrading();
-    // The crash's message queued for the frame's drawing; false while no round has crashed.
-    bool queueCrashText();
+    // The crash's line with its distance and best, queued for the frame's drawing; false while
+    // no round has crashed.
+    bool queueCrashLine();
     // The drawing of one frame: the welcome picture with the cave choice over it, or the round
     // with its distance; then the flip, and the countdown of a new round when one is due.
     void draw();

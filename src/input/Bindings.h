@@ -100,9 +100,10 @@ struct Binding {
     // " and " between two caps, or two spaces for none; "<" and ">" are the arrows. Empty for a
     // line the picture leaves out.
     const char* caps;
-    // What they do, as the welcome picture and the browser page's legend say it: a few words.
+    // What they do, as the welcome picture says it: a few words.
     const char* picture;
-    // What they do, as --help says it: lines of at most 56 characters, '\n' between two.
+    // What they do, as --help and the browser page's lists of keys say it: lines of at most 56
+    // characters, '\n' between two.
     const char* help;
     // What they do, as the manual page says it: its text under the keys, in the page's own
     // markup, '\n' between two lines.

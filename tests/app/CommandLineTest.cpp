@@ -282,6 +282,38 @@ TEST(CommandLinePlayTest, PlayOpensThePlayersGameAtItsOwnPaceUnlessFpsGivesOne) 
     }
 }
 
+// ./run.sh starts the player's game unless its options ask for another: the window's game when
+// none asks is the one the environment chose, and only that.
+TEST(CommandLinePlayTest, TheEnvironmentChoosesTheGameOnlyWhereNoOptionAsksForOne) {
+    const struct {
+        const char* environment;  // ZEPHLARK_GAME, or null when it is not set
+        std::vector<std::string> args;
+        cli::Action action;
+        cli::Screen screen;
+    } cases[] = {
+        {nullptr, {}, cli::Action::Play, cli::Screen::Game},
+        {"", {}, cli::Action::Play, cli::Screen::Game},
+        {"studio", {}, cli::Action::Play, cli::Screen::Game},
+        {"PLAY", {}, cli::Action::Play, cli::Screen::Game},
+        {"play", {}, cli::Action::Play, cli::Screen::Play},
+        {"play", {"--level", "level_1", "--fps", "30"}, cli::Action::Play, cli::Screen::Play},
+        {"play", {"--edit"}, cli::Action::Play, cli::Screen::Studio},
+        {"play", {"--play"}, cli::Action::Play, cli::Screen::Play},
+        {"play", {"--check", "level_0"}, cli::Action::Check, cli::Screen::Play},
+        {"play", {"--generate", "g"}, cli::Action::Generate, cli::Screen::Play},
+        {"play", {"--help"}, cli::Action::Help, cli::Screen::Play},
+        {"play", {"--version"}, cli::Action::Version, cli::Screen::Play},
+    };
+    for (const auto& c : cases) {
+        const cli::Options options = cli::parse(c.args, cli::unaskedScreen(c.environment));
+        const std::string named = c.environment ? c.environment : "(unset)";
+        EXPECT_EQ(options.action, c.action) << named;
+        if (options.action == cli::Action::Play) {
+            EXPECT_EQ(options.screen, c.screen) << named;
+        }
+    }
+}
+
 TEST(CommandLinePlayTest, PlayGoesWithNeitherTheStudioNorTheWindowlessCommands) {
     const struct {
         std::vector<std::string> args;

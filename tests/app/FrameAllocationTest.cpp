@@ -86,12 +86,12 @@ TEST(SteadyFrames, DrawingAPlayersGameFrameAllocatesNothing) {
     // too: the frames are counted once it is done.
     game->finishGrading();
     for (int warm = 0; warm < 3; ++warm) {
-        game->queueCrashText();
+        game->queueCrashLine();
         game->draw();
     }
     const long before = allocationCount();
     for (int n = 0; n < 30; ++n) {
-        ASSERT_TRUE(game->queueCrashText());
+        ASSERT_TRUE(game->queueCrashLine());
         game->draw();
     }
     EXPECT_EQ(allocationCount() - before, 0) << "allocations in 30 steady frames";
