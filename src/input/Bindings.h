@@ -85,6 +85,10 @@ constexpr Input joystickButton(int32_t button) {
     return Input{Device::Joystick, button, Modifier::None};
 }
 
+// How a held key acts: in every frame it is held, or once a press and then, held longer, again
+// and again at a steady rate (the line's reader keeps the time).
+enum class Repeat : uint8_t { WhileHeld, PressThenRepeat };
+
 // An input and the action it gives.
 struct Use {
     Input input;
@@ -112,14 +116,31 @@ struct Binding {
     Use uses[6];
     // In the studio: one of the game's own lines, which --help names before the studio's own.
     bool gameToo = false;
+    Repeat repeat = Repeat::WhileHeld;
 };
 
 // A screen's table.
 struct Bindings {
     const Binding* lines;
     size_t count;
+    // A click quicker than a frame counts, where it happened: the mouse buttons are read from
+    // the frame's presses as well as from the buttons held at its end.
+    bool quickClicks = false;
+
     const Binding* begin() const { return lines; }
     const Binding* end() const { return lines + count; }
+
+    // How the keys that give the action repeat when held: as the line binding it says.
+    constexpr Repeat repeatOf(Action action) const {
+        for (const Binding& line : *this) {
+            for (const Use& use : line.uses) {
+                if (use.action == action) {
+                    return line.repeat;
+                }
+            }
+        }
+        return Repeat::WhileHeld;
+    }
 };
 
 // The mouse buttons' and the joystick's numbers.
@@ -265,7 +286,8 @@ inline constexpr Binding kStudioLines[] = {
      "the brush a tile back, forward: once a press, held\n"
      "longer than 0.4 s eight times a second",
      "Step the brush once a press; held longer than 0.4 s, eight times a second.",
-     {{key(KEY_COMMA), Action::BrushBack}, {key(KEY_PERIOD), Action::BrushForward}}},
+     {{key(KEY_COMMA), Action::BrushBack}, {key(KEY_PERIOD), Action::BrushForward}},
+     false, Repeat::PressThenRepeat},
     {"Ctrl+S", "CTRL + S", "save the level",
      "save the level (the file as it was before the first save\n"
      "stays as NAME.lvl.bak)",
@@ -380,12 +402,13 @@ inline constexpr Binding kPlayLines[] = {
 // clang-format on
 
 template <size_t N>
-constexpr Bindings bindingsOf(const Binding (&lines)[N]) {
-    return Bindings{lines, N};
+constexpr Bindings bindingsOf(const Binding (&lines)[N], bool quickClicks = false) {
+    return Bindings{lines, N, quickClicks};
 }
 
 inline constexpr Bindings kGameBindings = bindingsOf(kGameLines);
-inline constexpr Bindings kStudioBindings = bindingsOf(kStudioLines);
+// The studio takes a click quicker than a frame, which a slow frame would otherwise lose.
+inline constexpr Bindings kStudioBindings = bindingsOf(kStudioLines, true);
 inline constexpr Bindings kPlayBindings = bindingsOf(kPlayLines);
 
 }  // namespace input
