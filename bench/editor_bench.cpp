@@ -47,7 +47,7 @@ void BM_EditorFrame(benchmark::State& state, Action action) {
     const std::function<void(Uint32)> noPause = [](Uint32) {};
     const long before = allocationCount();
     for (auto _ : state) {
-        editor.act(keys, level, graphics(), noPause);
+        editor.act(keys, level, graphics(), tileImagesFrom(graphics()), noPause);
         graphics().discardText();
     }
     state.counters["allocations"] = benchmark::Counter(

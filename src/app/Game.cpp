@@ -150,7 +150,7 @@ bool Game::runFrame() {
     const bool roundMoves = mode.takeKeys();
     outlineToggle();
     if (editorShown_) {
-        editor.act(input.keyboard, level, graphics, pauseThenGoOn_);
+        editor.act(input.keyboard, level, graphics, tileImagesFrom(graphics), pauseThenGoOn_);
     }
     mode.followTheEdits();
     if (roundMoves) {

@@ -62,7 +62,7 @@ bool Studio::takeKeys() {
         game_.keys.quit = false;
     }
     if (page_requests::takeReadLevelFile()) {
-        editor.revert(game_.level, game_.graphics);
+        editor.revert(game_.level, tileImagesFrom(game_.graphics));
     }
     static constexpr pilot::Grade kGrades[] = {pilot::Grade::Easy, pilot::Grade::Fair,
                                                pilot::Grade::Hard, pilot::Grade::Expert};

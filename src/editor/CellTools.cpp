@@ -63,16 +63,18 @@ void restore(const CellWork& work, int32_t row, int32_t ownColumn, CellContent c
     place(work, cell, tile);
 }
 
-Tile freshTile(const CellWork& work, const Tile& source, const char* name, Graphics& graphics) {
+Tile freshTile(const CellWork& work, const Tile& source, const char* name,
+               const TileImages& images) {
     Tile tile = work.tiles.getTile(name);
     tile.setGraphicIndex(source.graphicIndex);
-    graphics.registerTile(&tile, tile.getPath(), &work.level);
+    images(tile, tile.getPath(), work.level);
     return tile;
 }
 
-void copyCell(const CellWork& work, Cell cell, Graphics& graphics, Tile& brush) {
+void copyCell(const CellWork& work, Cell cell, const TileImages& images, Graphics& graphics,
+              Tile& brush) {
     const Tile& source = tileAt(work.level, cell);
-    brush = freshTile(work, source, source.getPath(), graphics);
+    brush = freshTile(work, source, source.getPath(), images);
     Font& font = graphics.fonts[0];
     if (work.scrolled) {
         // The studio's place for it, with the level's own column.
@@ -107,9 +109,9 @@ void dropHeldTile(const CellWork& work, Cell cell, Tile& held) {
     held = work.tiles.getTile("empty");
 }
 
-void pickUp(const CellWork& work, Cell cell, Graphics& graphics, Tile& held) {
+void pickUp(const CellWork& work, Cell cell, const TileImages& images, Tile& held) {
     const Tile& source = tileAt(work.level, cell);
-    held = freshTile(work, source, source.getPath(), graphics);
+    held = freshTile(work, source, source.getPath(), images);
     putTile(work, cell, work.tiles.getTile("empty"));
 }
 

@@ -89,9 +89,10 @@ public:
     // button), then one step of the brush when comma or period is down, after a pause (in the
     // studio, one a press and the key's repeats, without a pause). Then,
     // once the buttons are all up, the stroke's changes become one step of the history; last
-    // Ctrl+S, Ctrl+Z or Ctrl+Y, once for each press of S, Z or Y while Ctrl is down.
+    // Ctrl+S, Ctrl+Z or Ctrl+Y, once for each press of S, Z or Y while Ctrl is down. Tiles taken
+    // from their files get their pictures through `images`.
     void act(const MouseAndKeyboard& keys, Level& level, Graphics& graphics,
-             const std::function<void(uint32_t)>& sleep);
+             const TileImages& images, const std::function<void(uint32_t)>& sleep);
 
     // A new round has read the level again: the history of the last one is forgotten.
     void beginRound();
@@ -111,8 +112,8 @@ public:
     bool save(const Level& level);
 
     // Reads the level's file again and puts every cell back as the file has it, as one step
-    // that Ctrl+Z takes back.
-    void revert(Level& level, Graphics& graphics);
+    // that Ctrl+Z takes back; the file's tiles get their pictures through `images`.
+    void revert(Level& level, const TileImages& images);
 
     // Puts every cell of `wanted` (its own column 0 first, nothing scrolled) into the level where
     // its tile differs, as one step that Ctrl+Z takes back. True when a cell changed.
@@ -180,12 +181,13 @@ private:
     void replay(Level& level, bool back);
 
     // The cell tools for this frame's buttons on the cell, or the palette's swatch.
-    void useTools(Level& level, editor::Cell cell, Graphics& graphics);
+    void useTools(Level& level, editor::Cell cell, const TileImages& images, Graphics& graphics);
     // Ctrl+S, Ctrl+Z, Ctrl+Y; in the studio Ctrl+R, P and the edit view's moves.
-    void keyCommands(Level& level, Graphics& graphics);
+    void keyCommands(Level& level, const TileImages& images);
     // One step of the brush: back (comma) or forward (period).
-    void stepBrush(Level& level, editor::Cell cell, Graphics& graphics, bool back, bool forward);
-    void takeFromPalette(Level& level, Graphics& graphics);
+    void stepBrush(Level& level, editor::Cell cell, const TileImages& images, bool back,
+                   bool forward);
+    void takeFromPalette(Level& level, const TileImages& images);
     void dragRectangle(Level& level, editor::Cell cell);
     void queueStudioText(const Level& level, Graphics& graphics) const;
 
