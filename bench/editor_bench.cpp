@@ -18,6 +18,7 @@
 #include "readers/EntityReader.h"
 #include "readers/LevelReader.h"
 #include "readers/TileReader.h"
+#include "render/Canvas.h"
 #include "render/Graphics.h"
 
 namespace {
@@ -45,9 +46,10 @@ void BM_EditorFrame(benchmark::State& state, Action action) {
     keys.middleButton = action == kCopy;
     keys.keys[KEY_LCTRL].down = action == kErase;
     const std::function<void(Uint32)> noPause = [](Uint32) {};
+    Canvas canvas(graphics());
     const long before = allocationCount();
     for (auto _ : state) {
-        editor.act(keys, level, graphics(), tileImagesFrom(graphics()), noPause);
+        editor.act(keys, level, canvas, tileImagesFrom(graphics()), noPause);
         graphics().discardText();
     }
     state.counters["allocations"] = benchmark::Counter(
@@ -67,8 +69,9 @@ void BM_StudioMap(benchmark::State& state) {
     flight::putAtStart(robot);
     const editor::Way way = editor::wayOf(pilot::proveLevel(kPlayfieldPhysics, robot, level, false),
                                           robot, pilot::EmptyCells::of(level));
+    Canvas canvas(graphics());
     for (auto _ : state) {
-        editor::drawMap(graphics(), level, way, true, 0);
+        editor::drawMap(canvas, level, way, true, 0);
         graphics().discardText();
     }
 }

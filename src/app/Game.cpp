@@ -12,6 +12,7 @@
 #include "play/BestFile.h"
 #include "readers/LevelWriter.h"
 #include "readers/Printable.h"
+#include "render/Canvas.h"
 #include "world/Wrapping.h"
 
 namespace {
@@ -150,7 +151,8 @@ bool Game::runFrame() {
     const bool roundMoves = mode.takeKeys();
     outlineToggle();
     if (editorShown_) {
-        editor.act(input.keyboard, level, graphics, tileImagesFrom(graphics), pauseThenGoOn_);
+        Canvas canvas(graphics);
+        editor.act(input.keyboard, level, canvas, tileImagesFrom(graphics), pauseThenGoOn_);
     }
     mode.followTheEdits();
     if (roundMoves) {
@@ -165,7 +167,8 @@ bool Game::runFrame() {
         consoleStatus();
     }
     if (editorShown_) {
-        editor.queueText(input.keyboard, level, graphics, seconds);
+        Canvas canvas(graphics);
+        editor.queueText(input.keyboard, level, canvas, seconds);
     }
     mode.queueStatus();
     crashText();
@@ -331,10 +334,11 @@ void Game::drawWelcomeFrame() {
 }
 
 void Game::drawGameFrame() {
+    Canvas canvas(graphics);
     graphics.flush(0, 0, kScreenWidth, kScreenHeight, graphics.spriteSurfaces[0]);
     if (!mode.drawView()) {
         if (editorShown_) {
-            editor.outlineCellUnderMouse(input.keyboard, level, graphics);
+            editor.outlineCellUnderMouse(input.keyboard, level, canvas);
         }
         graphics.blitLevel(&level);
         graphics.blit(&robot);
@@ -342,7 +346,7 @@ void Game::drawGameFrame() {
     mode.drawMarks();
     graphics.blitText();
     if (editorShown_) {
-        editor.drawPreview(graphics);
+        editor.drawPreview(canvas);
     }
     graphics.flip();
 }

@@ -12,6 +12,7 @@
 #include "generator/Cave.h"
 #include "readers/LevelWriter.h"
 #include "readers/TileReader.h"
+#include "render/Canvas.h"
 #include "world/Playfield.h"
 #include "world/Wrapping.h"
 
@@ -171,7 +172,8 @@ bool Studio::drawView() {
         return false;
     }
     const editor::Placement placement = editor::studioPlacement(view, game_.level);
-    editor::drawLevel(game_.graphics, game_.level, placement);
+    Canvas canvas(game_.graphics);
+    editor::drawLevel(canvas, game_.level, placement);
     // A round yet to begin has no robot to show: it starts afresh.
     if (!game_.restartGame) {
         const int32_t shift = editor::shiftBetween(editor::roundPlacement(game_.level), placement,
@@ -182,11 +184,11 @@ bool Studio::drawView() {
 }
 
 void Studio::drawMarks() {
-    way.draw(game_.graphics, editor::studioPlacement(game_.editor.view, game_.level), game_.level);
-    game_.editor.drawStudioMarks(game_.level, game_.graphics);
+    Canvas canvas(game_.graphics);
+    way.draw(canvas, editor::studioPlacement(game_.editor.view, game_.level), game_.level);
+    game_.editor.drawStudioMarks(game_.level, canvas);
     if (game_.editor.mapOpen()) {
-        editor::drawMap(game_.graphics, game_.level, way.way(), way.known(),
-                        game_.editor.view.column);
+        editor::drawMap(canvas, game_.level, way.way(), way.known(), game_.editor.view.column);
     }
 }
 

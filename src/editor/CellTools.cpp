@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "editor/EditorText.h"
-#include "render/Graphics.h"
+#include "render/Canvas.h"
 
 namespace editor {
 
@@ -71,24 +71,24 @@ Tile freshTile(const CellWork& work, const Tile& source, const char* name,
     return tile;
 }
 
-void copyCell(const CellWork& work, Cell cell, const TileImages& images, Graphics& graphics,
+void copyCell(const CellWork& work, Cell cell, const TileImages& images, Canvas& canvas,
               Tile& brush) {
     const Tile& source = tileAt(work.level, cell);
     brush = freshTile(work, source, source.getPath(), images);
-    Font& font = graphics.fonts[0];
+    constexpr TextFont font = TextFont::Plain;
     if (work.scrolled) {
         // The studio's place for it, with the level's own column.
-        const int32_t g = font.dst.w;
+        const int32_t g = canvas.glyphWidth();
         using namespace editor_text;
-        font.print("Copied", studioCopied(g).x, studioCopied(g).y);
-        font.print(cell.row, studioCopiedRow(g).x, studioCopiedRow(g).y);
-        font.print(work.level.ownColumn(cell.column), studioCopiedColumn(g).x,
-                   studioCopiedColumn(g).y);
+        canvas.print(font, "Copied", studioCopied(g).x, studioCopied(g).y);
+        canvas.print(font, cell.row, studioCopiedRow(g).x, studioCopiedRow(g).y);
+        canvas.print(font, work.level.ownColumn(cell.column), studioCopiedColumn(g).x,
+                     studioCopiedColumn(g).y);
         return;
     }
-    font.print("Copied", editor_text::kCopied.x, editor_text::kCopied.y);
-    font.print(cell.row, editor_text::kCopiedRow.x, editor_text::kCopiedRow.y);
-    font.print(cell.column, editor_text::kCopiedColumn.x, editor_text::kCopiedColumn.y);
+    canvas.print(font, "Copied", editor_text::kCopied.x, editor_text::kCopied.y);
+    canvas.print(font, cell.row, editor_text::kCopiedRow.x, editor_text::kCopiedRow.y);
+    canvas.print(font, cell.column, editor_text::kCopiedColumn.x, editor_text::kCopiedColumn.y);
 }
 
 void paintOrErase(const CellWork& work, Cell cell, bool erase, Tile& brush) {

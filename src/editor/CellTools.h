@@ -10,7 +10,7 @@
 #include "world/Level.h"
 #include "world/Tile.h"
 
-class Graphics;
+class Canvas;
 
 // The editor's cell tools: paint, erase, copy, pick up and drop, the rectangle, the brush taken
 // from a tile file; every change of a cell recorded in the edit history.
@@ -50,7 +50,7 @@ Tile freshTile(const CellWork& work, const Tile& source, const char* name,
 
 // The middle button: the cell's tile becomes the brush; says so with the cell's row and column
 // (in the studio below its messages, with the level's own column).
-void copyCell(const CellWork& work, Cell cell, const TileImages& images, Graphics& graphics,
+void copyCell(const CellWork& work, Cell cell, const TileImages& images, Canvas& canvas,
               Tile& brush);
 
 // The left button: the brush into the cell, or with Ctrl (`erase`) the empty tile.

@@ -6,7 +6,7 @@ namespace editor {
 
 namespace {
 
-// The buttons as SDL holds them; in the studio also a button whose press this frame took,
+// The buttons as the mouse holds them; in the studio also a button whose press this frame took,
 // though it was let go again before the frame.
 Buttons heldButtons(const MouseAndKeyboard& keys, bool studio) {
     Buttons held{keys.leftButton, keys.middleButton, keys.rightButton};

@@ -1,18 +1,10 @@
 #pragma once
 
-#include <cstdint>
-
-class Graphics;
+#include "render/Colour.h"
 
 // The studio's colours, for its marks over the cave: bright lines on dark edges, so that each
 // reads on rock and on the open cave alike.
 namespace editor {
-
-struct Colour {
-    uint8_t red;
-    uint8_t green;
-    uint8_t blue;
-};
 
 constexpr Colour kShade{20, 18, 43};           // the dark: the brush's tray, edges, the strip
 constexpr Colour kErase{255, 84, 84};          // where the left button would empty cells
@@ -29,8 +21,5 @@ constexpr Colour kNarrowest{255, 226, 80};  // the post where the way is narrowe
 constexpr Colour kCrash{255, 150, 0};       // the cells the last flights crash into
 constexpr Colour kMapCave{52, 58, 92};      // the map's open cave
 constexpr Colour kMapRock{196, 176, 150};   // and its rock
-
-// The colour as the screen's pixels hold it.
-uint32_t pixelOf(const Graphics& graphics, Colour colour);
 
 }  // namespace editor

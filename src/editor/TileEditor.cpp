@@ -7,7 +7,6 @@
 #include "input/MouseAndKeyboard.h"
 #include "readers/LevelFiles.h"
 #include "readers/Printable.h"
-#include "render/Graphics.h"
 
 TileEditor::TileEditor(std::string levelName)
     : tileReader(),
@@ -32,12 +31,12 @@ editor::CellWork TileEditor::work(Level& level) {
     return editor::CellWork{level, tileReader, history, studio};
 }
 
-void TileEditor::act(const MouseAndKeyboard& keys, Level& level, Graphics& graphics,
+void TileEditor::act(const MouseAndKeyboard& keys, Level& level, Canvas& canvas,
                      const TileImages& images, const std::function<void(uint32_t)>& sleep) {
     pointer_.update(keys, studio, clock());
     if (editor::hasCells(level)) {
         const editor::Cell cell = cellAt(level, pointer_.x, pointer_.y);
-        useTools(level, cell, images, graphics);
+        useTools(level, cell, images, canvas);
         const editor::Pointer::BrushStep step = pointer_.brushStep;
         if (step.pauseFirst) {
             sleep(kCycleSleepMs);
@@ -60,7 +59,7 @@ void TileEditor::act(const MouseAndKeyboard& keys, Level& level, Graphics& graph
 }
 
 void TileEditor::useTools(Level& level, editor::Cell cell, const TileImages& images,
-                          Graphics& graphics) {
+                          Canvas& canvas) {
     const editor::Buttons& held = pointer_.held;
     const bool overPalette = paletteOpen() && editor::onPalette(paletteAt, pointer_.x, pointer_.y);
     if (overPalette && pointer_.leftWentDown) {
@@ -94,7 +93,7 @@ void TileEditor::useTools(Level& level, editor::Cell cell, const TileImages& ima
     }
     const editor::CellWork tools = work(level);
     if (held.middle) {
-        editor::copyCell(tools, cell, images, graphics, brush);
+        editor::copyCell(tools, cell, images, canvas, brush);
         brushPreview = brush;
     }
     if (held.left) {

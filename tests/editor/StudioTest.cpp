@@ -246,7 +246,7 @@ protected:
         letGo(SDLK_LSHIFT);
     }
 
-    Uint32 colourOf(editor::Colour colour) const {
+    Uint32 colourOf(Colour colour) const {
         return game->graphics.mapColor(colour.red, colour.green, colour.blue);
     }
 
@@ -721,7 +721,7 @@ TEST_F(StudioTest, TheStatusCornerNamesTheCellUnderThePointerAndTheViewNumbersIt
     EXPECT_TRUE(showsText(shot, font, "5", 27, y));
     EXPECT_TRUE(showsText(shot, font, "16", 11 * 64 + 23, y));
     // The grid's dashes on a border between two empty cells, and none inside a cell.
-    const Uint32 dash = editor::pixelOf(game->graphics, editor::kGrid);
+    const Uint32 dash = colourOf(editor::kGrid);
     EXPECT_EQ(shot.at(9 * 64, 3 * 64 + 20), dash);
     EXPECT_EQ(shot.at(9 * 64 + 20, 4 * 64), dash);
     EXPECT_NE(shot.at(9 * 64 + 20, 3 * 64 + 20), dash);

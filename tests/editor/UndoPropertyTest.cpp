@@ -24,6 +24,7 @@
 #include "editor/TileEditor.h"
 #include "input/MouseAndKeyboard.h"
 #include "readers/LevelReader.h"
+#include "render/Canvas.h"
 #include "world/Playfield.h"
 
 namespace {
@@ -134,7 +135,8 @@ struct Editing {
     // frames at once. A step the frame closed adds the level it left.
     void frame() {
         const size_t steps = editor.history.undoSteps();
-        editor.act(keys, level, graphics, tileImagesFrom(graphics), [](Uint32) {});
+        Canvas canvas(graphics);
+        editor.act(keys, level, canvas, tileImagesFrom(graphics), [](Uint32) {});
         graphics.discardText();
         if (recording && editor.history.undoSteps() > steps) {
             after.push_back(contents());

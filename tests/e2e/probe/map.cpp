@@ -8,7 +8,7 @@ namespace probe {
 
 namespace {
 
-uint32_t rgbOf(editor::Colour colour) {
+uint32_t rgbOf(Colour colour) {
     return (uint32_t{colour.red} << 16) | (uint32_t{colour.green} << 8) | colour.blue;
 }
 
