@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <ostream>
 
-#include "editor/StudioColours.h"
+#include "canvas/Colours.h"
 #include "flight/Flight.h"
 #include "pilot/PersonGrade.h"
 #include "render/Canvas.h"
@@ -61,8 +61,8 @@ void LiveWay::drawCrashCells(Canvas& canvas, const Placement& placement, const L
     }
     // Each cell the last flights crash into, framed and crossed as the checker's map marks it,
     // on a dark edge.
-    const Canvas::Pixel crash = canvas.pixelOf(kCrash);
-    const Canvas::Pixel dark = canvas.pixelOf(kBlockedEdge);
+    const Canvas::Pixel crash = canvas.pixelOf(colours::kCrash);
+    const Canvas::Pixel dark = canvas.pixelOf(colours::kBlockedEdge);
     for (const flight::Cell& cell : way_.crashCells) {
         const int32_t x = screenXOf(placement, cell.column, columns);
         const int32_t y = cell.row * kCellSize;
@@ -101,8 +101,8 @@ void LiveWay::draw(Canvas& canvas, const Placement& placement, const Level& leve
     // f of the flight meets the level scrolled 8 f pixels on from its own column 0. A graded
     // level's line takes the colour of how many flights with human timing are still alive in
     // the column it crosses: green, through amber, to red.
-    const Canvas::Pixel plainLine = canvas.pixelOf(kWay);
-    const Canvas::Pixel edge = canvas.pixelOf(kWayEdge);
+    const Canvas::Pixel plainLine = canvas.pixelOf(colours::kWay);
+    const Canvas::Pixel edge = canvas.pixelOf(colours::kWayShadow);
     const int32_t step = -flight::kScrollPerFrame;
     const bool graded = way_.alivePerMille.size() == static_cast<size_t>(columns);
     auto lineAt = [&](int64_t ownX) {
@@ -171,7 +171,7 @@ void LiveWay::draw(Canvas& canvas, const Placement& placement, const Level& leve
     // A post where the way is narrowest, across the way's height there.
     if (way_.passable && way_.narrowestColumn >= 0) {
         const int32_t x = screenXOf(placement, way_.narrowestColumn, columns) + kCellSize / 2;
-        const Canvas::Pixel post = canvas.pixelOf(kNarrowest);
+        const Canvas::Pixel post = canvas.pixelOf(colours::kNarrowest);
         canvas.fillBox(x - 3, 0, 7, height, edge);
         canvas.fillBox(x - 1, 2, 3, height - 4, post);
         for (int32_t y = 0; y < height; y += kCellSize) {

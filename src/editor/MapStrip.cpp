@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/StudioColours.h"
+#include "canvas/Colours.h"
 #include "editor/Way.h"
 #include "generator/TileShapes.h"
 #include "pilot/PersonGrade.h"
@@ -52,7 +52,7 @@ void frame(Canvas& canvas, int32_t x, int32_t y, int32_t w, int32_t h, int32_t t
 
 // The rock of every cell, in runs along each row of the map's pixels.
 void drawCave(Canvas& canvas, const Level& level, const Rect& picture) {
-    const Canvas::Pixel rock = canvas.pixelOf(kMapRock);
+    const Canvas::Pixel rock = canvas.pixelOf(colours::kMapRock);
     for (int32_t own = 0; own < level.getColumns(); ++own) {
         const int32_t x0 = picture.x + own * kMapCell;
         for (int32_t row = 0; row < level.getRows(); ++row) {
@@ -95,12 +95,12 @@ void drawWay(Canvas& canvas, const Way& way, const Rect& picture, int32_t column
     std::vector<Canvas::Pixel> glow(static_cast<size_t>(std::max(columns, 1)));
     std::vector<Canvas::Pixel> edge(glow.size());
     for (size_t c = 0; c < glow.size(); ++c) {
-        Colour shade = kWay;
+        Colour shade = colours::kWay;
         if (graded) {
             const pilot::WayShade s = pilot::wayShade(way.alivePerMille[c]);
             shade = Colour{s.r, s.g, s.b};
         }
-        glow[c] = canvas.pixelOf(mixed(kMapCave, shade, kGlowPercent));
+        glow[c] = canvas.pixelOf(mixed(colours::kMapCave, shade, kGlowPercent));
         edge[c] = canvas.pixelOf(shade);
     }
     const int32_t w = way.mapWidth;
@@ -136,9 +136,9 @@ void drawWay(Canvas& canvas, const Way& way, const Rect& picture, int32_t column
 void drawBlocked(Canvas& canvas, const Way& way, const Rect& picture) {
     if (way.blockedColumn >= 0) {
         frame(canvas, picture.x + way.blockedColumn * kMapCell - 1, picture.y - 1, kMapCell + 2,
-              picture.h + 2, 1, canvas.pixelOf(kBlocked));
+              picture.h + 2, 1, canvas.pixelOf(colours::kBlocked));
     }
-    const Canvas::Pixel crash = canvas.pixelOf(kCrash);
+    const Canvas::Pixel crash = canvas.pixelOf(colours::kCrash);
     for (const flight::Cell& cell : way.crashCells) {
         const int32_t x = picture.x + cell.column * kMapCell;
         const int32_t y = picture.y + cell.row * kMapCell;
@@ -172,9 +172,9 @@ void drawMap(Canvas& canvas, const Level& level, const Way& way, bool known, int
     const int32_t columns = level.getColumns();
     const Rect band = mapBand(rows, columns);
     const Rect picture = mapPicture(rows, columns);
-    canvas.fillBox(band.x, band.y, band.w, band.h, kShade);
-    canvas.fillBox(band.x, band.y, band.w, 2, kPaletteEdge);
-    canvas.fillBox(picture.x, picture.y, picture.w, picture.h, kMapCave);
+    canvas.fillBox(band.x, band.y, band.w, band.h, colours::kShade);
+    canvas.fillBox(band.x, band.y, band.w, 2, colours::kPaletteEdge);
+    canvas.fillBox(picture.x, picture.y, picture.w, picture.h, colours::kMapCave);
     drawCave(canvas, level, picture);
     const bool fits = way.mapWidth == picture.w && way.mapHeight == picture.h;
     if (known && fits) {
@@ -192,11 +192,12 @@ void drawMap(Canvas& canvas, const Level& level, const Way& way, bool known, int
         const pilot::Post& post = way.mapNarrowest;
         if (post.shown) {
             canvas.fillBox(picture.x + post.x, picture.y + std::max(post.top, 0), 1,
-                           std::min(post.bottom, picture.h) - std::max(post.top, 0), kNarrowest);
+                           std::min(post.bottom, picture.h) - std::max(post.top, 0),
+                           colours::kNarrowest);
         }
     }
     // The view's columns, framed; over the level's seam, in two parts.
-    const Canvas::Pixel white = canvas.pixelOf(kPointedSwatch);
+    const Canvas::Pixel white = canvas.pixelOf(colours::kPointedSwatch);
     const int32_t shown = std::min(kViewColumns, columns);
     const int32_t first = wrapIndex(viewColumn, std::max(columns, 1));
     const int32_t before = std::min(shown, columns - first);

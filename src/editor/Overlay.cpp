@@ -6,10 +6,10 @@
 #include <cstring>
 #include <string>
 
+#include "canvas/Colours.h"
 #include "editor/EditorText.h"
 #include "editor/MapStrip.h"
 #include "editor/Palette.h"
-#include "editor/StudioColours.h"
 #include "editor/TileEditor.h"
 #include "input/MouseAndKeyboard.h"
 #include "render/Canvas.h"
@@ -18,8 +18,8 @@ namespace {
 
 // A red cross over the cell that the left button would empty.
 void drawEraseMark(Canvas& canvas, int32_t x, int32_t y) {
-    const Canvas::Pixel red = canvas.pixelOf(editor::kErase);
-    const Canvas::Pixel dark = canvas.pixelOf(editor::kShade);
+    const Canvas::Pixel red = canvas.pixelOf(colours::kErase);
+    const Canvas::Pixel dark = canvas.pixelOf(colours::kShade);
     for (int32_t i = 12; i < editor::kCellSize - 12; ++i) {
         canvas.fillBox(x + i - 1, y + i - 1, 4, 4, dark);
         canvas.fillBox(x + editor::kCellSize - 1 - i - 2, y + i - 1, 4, 4, dark);
@@ -34,7 +34,7 @@ void drawEraseMark(Canvas& canvas, int32_t x, int32_t y) {
 // to leave the cave to the eye; and the level's own column numbers along the top of the cave,
 // just below the status corner's lines.
 void drawGrid(Canvas& canvas, const editor::Placement& placement, int32_t columns, int32_t rows) {
-    const Canvas::Pixel dash = canvas.pixelOf(editor::kGrid);
+    const Canvas::Pixel dash = canvas.pixelOf(colours::kGrid);
     const int32_t g = canvas.glyphWidth();
     const int32_t height = std::min(rows * editor::kCellSize, canvas.height());
     for (int32_t s = 0; s < editor::kViewColumns; ++s) {
@@ -141,7 +141,7 @@ void TileEditor::drawPreview(Canvas& canvas) {
     if (studio) {
         // A dark tray under the brush, so that a square or a slope shows against the rock; the
         // brush shows as soon as it is chosen, not at its first step.
-        canvas.fillBox(0, 0, editor::kCellSize, editor::kCellSize, editor::kShade);
+        canvas.fillBox(0, 0, editor::kCellSize, editor::kCellSize, colours::kShade);
         brushPreview.showCurrentFrames();
     }
     // An empty brush paints nothing, so it shows nothing: its tile has no picture of its own
@@ -163,10 +163,10 @@ void TileEditor::drawStudioMarks(const Level& level, Canvas& canvas) {
     }
     if (selection.active) {
         editor::drawSelection(canvas, selection.span(columns), placement, columns,
-                              pointer_.ctrl ? editor::kErase : editor::kChosen);
+                              pointer_.ctrl ? colours::kErase : colours::kChosen);
     }
     if (region.active || regionChosen) {
-        editor::drawSelection(canvas, region.span(columns), placement, columns, editor::kRegion);
+        editor::drawSelection(canvas, region.span(columns), placement, columns, colours::kRegion);
     }
     const bool onCells = overCells(level);
     if (onCells && pasteShown()) {
@@ -214,5 +214,5 @@ void TileEditor::drawPastePreview(const Level& level, Canvas& canvas) {
     span.bottom = std::min(cell.row + copied.rows, level.getRows()) - 1;
     span.left = own;
     span.width = std::min(copied.columns, columns);
-    editor::drawSelection(canvas, span, placement, columns, editor::kRegion);
+    editor::drawSelection(canvas, span, placement, columns, colours::kRegion);
 }

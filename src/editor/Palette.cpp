@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "editor/StudioColours.h"
+#include "canvas/Colours.h"
 #include "render/Canvas.h"
 #include "world/Playfield.h"
 
@@ -112,8 +112,9 @@ std::string shapeName(TileType type) {
 void drawPalette(Canvas& canvas, At corner, int32_t pictureSlot, TileType brush, int32_t pointerX,
                  int32_t pointerY) {
     const Rect panel = palettePanel(corner);
-    canvas.fillBox(panel.x, panel.y, panel.w, panel.h, kShade);
-    frame(canvas, Rect{panel.x + 2, panel.y + 2, panel.w - 4, panel.h - 4}, 2, kPaletteEdge);
+    canvas.fillBox(panel.x, panel.y, panel.w, panel.h, colours::kShade);
+    frame(canvas, Rect{panel.x + 2, panel.y + 2, panel.w - 4, panel.h - 4}, 2,
+          colours::kPaletteEdge);
     const int32_t g = canvas.glyphWidth();
     for (int32_t half = 0; half < 2; ++half) {
         for (int32_t rotation = 0; rotation < 4; ++rotation) {
@@ -135,9 +136,9 @@ void drawPalette(Canvas& canvas, At corner, int32_t pictureSlot, TileType brush,
                               Rect{kSwatchSide * swatch.type, 0, kSwatchSide, kSwatchSide},
                               swatch.box.x, swatch.box.y);
         if (swatch.type == brush) {
-            frame(canvas, swatch.box, 2, kChosen);
+            frame(canvas, swatch.box, 2, colours::kChosen);
         } else if (swatch.type == lit) {
-            frame(canvas, swatch.box, 1, kPointedSwatch);
+            frame(canvas, swatch.box, 1, colours::kPointedSwatch);
         }
     }
 }

@@ -1,5 +1,5 @@
 #include "editor/RectangleSelection.h"
-#include "editor/StudioColours.h"
+#include "canvas/Colours.h"
 #include "render/Canvas.h"
 
 #include <algorithm>
@@ -43,7 +43,7 @@ void drawSelection(Canvas& canvas, const CellSpan& span, const Placement& placem
     const int32_t y = kCellSize * span.top;
     const int32_t w = kCellSize * span.width;
     const int32_t h = kCellSize * (span.bottom - span.top + 1);
-    const Canvas::Pixel dark = canvas.pixelOf(kShade);
+    const Canvas::Pixel dark = canvas.pixelOf(colours::kShade);
     const Canvas::Pixel bright = canvas.pixelOf(colour);
     // A bright band between two dark lines reads on the rock and on the open cave alike.
     canvas.fillBox(x - 3, y - 3, w + 6, 1, dark);

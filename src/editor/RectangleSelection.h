@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
+#include "canvas/Colour.h"
 #include "editor/LevelView.h"
-#include "editor/StudioColours.h"
 
 // The studio's rectangles: Shift with the left button drags one from the cell where the button
 // went down to the cell under the pointer; letting go fills it (or, with Ctrl, erases it). Shift

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "render/Colour.h"
+#include "canvas/Colour.h"
 #include "world/Rect.h"
 
 class Graphics;
