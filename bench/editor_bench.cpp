@@ -18,8 +18,8 @@
 #include "readers/EntityReader.h"
 #include "readers/LevelReader.h"
 #include "readers/TileReader.h"
-#include "render/Canvas.h"
 #include "render/Graphics.h"
+#include "render/GraphicsCanvas.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ void BM_EditorFrame(benchmark::State& state, Action action) {
     keys.middleButton = action == kCopy;
     keys.keys[KEY_LCTRL].down = action == kErase;
     const std::function<void(Uint32)> noPause = [](Uint32) {};
-    Canvas canvas(graphics());
+    GraphicsCanvas canvas(graphics());
     const long before = allocationCount();
     for (auto _ : state) {
         editor.act(keys, level, canvas, tileImagesFrom(graphics()), noPause);
@@ -69,7 +69,7 @@ void BM_StudioMap(benchmark::State& state) {
     flight::putAtStart(robot);
     const editor::Way way = editor::wayOf(pilot::proveLevel(kPlayfieldPhysics, robot, level, false),
                                           robot, pilot::EmptyCells::of(level));
-    Canvas canvas(graphics());
+    GraphicsCanvas canvas(graphics());
     for (auto _ : state) {
         editor::drawMap(canvas, level, way, true, 0);
         graphics().discardText();

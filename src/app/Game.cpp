@@ -12,7 +12,7 @@
 #include "play/BestFile.h"
 #include "readers/LevelWriter.h"
 #include "readers/Printable.h"
-#include "render/Canvas.h"
+#include "render/GraphicsCanvas.h"
 #include "world/Wrapping.h"
 
 namespace {
@@ -151,7 +151,7 @@ bool Game::runFrame() {
     const bool roundMoves = mode.takeKeys();
     outlineToggle();
     if (editorShown_) {
-        Canvas canvas(graphics);
+        GraphicsCanvas canvas(graphics);
         editor.act(input.keyboard, level, canvas, tileImagesFrom(graphics), pauseThenGoOn_);
     }
     mode.followTheEdits();
@@ -167,7 +167,7 @@ bool Game::runFrame() {
         consoleStatus();
     }
     if (editorShown_) {
-        Canvas canvas(graphics);
+        GraphicsCanvas canvas(graphics);
         editor.queueText(input.keyboard, level, canvas, seconds);
     }
     mode.queueStatus();
@@ -334,7 +334,7 @@ void Game::drawWelcomeFrame() {
 }
 
 void Game::drawGameFrame() {
-    Canvas canvas(graphics);
+    GraphicsCanvas canvas(graphics);
     graphics.flush(0, 0, kScreenWidth, kScreenHeight, graphics.spriteSurfaces[0]);
     if (!mode.drawView()) {
         if (editorShown_) {

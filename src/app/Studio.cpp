@@ -12,7 +12,7 @@
 #include "generator/Cave.h"
 #include "readers/LevelWriter.h"
 #include "readers/TileReader.h"
-#include "render/Canvas.h"
+#include "render/GraphicsCanvas.h"
 #include "world/Playfield.h"
 #include "world/Wrapping.h"
 
@@ -172,7 +172,7 @@ bool Studio::drawView() {
         return false;
     }
     const editor::Placement placement = editor::studioPlacement(view, game_.level);
-    Canvas canvas(game_.graphics);
+    GraphicsCanvas canvas(game_.graphics);
     editor::drawLevel(canvas, game_.level, placement);
     // A round yet to begin has no robot to show: it starts afresh.
     if (!game_.restartGame) {
@@ -184,7 +184,7 @@ bool Studio::drawView() {
 }
 
 void Studio::drawMarks() {
-    Canvas canvas(game_.graphics);
+    GraphicsCanvas canvas(game_.graphics);
     way.draw(canvas, editor::studioPlacement(game_.editor.view, game_.level), game_.level);
     game_.editor.drawStudioMarks(game_.level, canvas);
     if (game_.editor.mapOpen()) {

@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
+#include "canvas/Canvas.h"
 #include "editor/EditorText.h"
-#include "render/Canvas.h"
 
 namespace editor {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "render/Canvas.h"
+#include "canvas/Canvas.h"
 #include "world/Wrapping.h"
 
 namespace editor {

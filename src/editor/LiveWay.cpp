@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <ostream>
 
+#include "canvas/Canvas.h"
 #include "canvas/Colours.h"
 #include "flight/Flight.h"
 #include "pilot/PersonGrade.h"
-#include "render/Canvas.h"
 #include "world/Wrapping.h"
 
 namespace editor {

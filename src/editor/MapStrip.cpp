@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "canvas/Canvas.h"
 #include "canvas/Colours.h"
 #include "editor/Way.h"
 #include "generator/TileShapes.h"
 #include "pilot/PersonGrade.h"
-#include "render/Canvas.h"
 #include "world/Playfield.h"
 #include "world/Wrapping.h"
 

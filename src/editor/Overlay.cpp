@@ -6,13 +6,13 @@
 #include <cstring>
 #include <string>
 
+#include "canvas/Canvas.h"
 #include "canvas/Colours.h"
 #include "editor/EditorText.h"
 #include "editor/MapStrip.h"
 #include "editor/Palette.h"
 #include "editor/TileEditor.h"
 #include "input/MouseAndKeyboard.h"
-#include "render/Canvas.h"
 
 namespace {
 

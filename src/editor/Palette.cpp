@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "canvas/Canvas.h"
 #include "canvas/Colours.h"
-#include "render/Canvas.h"
 #include "world/Playfield.h"
 
 namespace editor {

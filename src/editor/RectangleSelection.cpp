@@ -1,6 +1,6 @@
 #include "editor/RectangleSelection.h"
+#include "canvas/Canvas.h"
 #include "canvas/Colours.h"
-#include "render/Canvas.h"
 
 #include <algorithm>
 

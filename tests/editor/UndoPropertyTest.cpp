@@ -24,7 +24,7 @@
 #include "editor/TileEditor.h"
 #include "input/MouseAndKeyboard.h"
 #include "readers/LevelReader.h"
-#include "render/Canvas.h"
+#include "render/GraphicsCanvas.h"
 #include "world/Playfield.h"
 
 namespace {
@@ -135,7 +135,7 @@ struct Editing {
     // frames at once. A step the frame closed adds the level it left.
     void frame() {
         const size_t steps = editor.history.undoSteps();
-        Canvas canvas(graphics);
+        GraphicsCanvas canvas(graphics);
         editor.act(keys, level, canvas, tileImagesFrom(graphics), [](Uint32) {});
         graphics.discardText();
         if (recording && editor.history.undoSteps() > steps) {

@@ -1,4 +1,4 @@
-#include "render/Canvas.h"
+#include "render/GraphicsCanvas.h"
 
 #include "render/Graphics.h"
 #include "world/Sprite.h"
@@ -13,63 +13,59 @@ Font& fontOf(Graphics& graphics, TextFont font) {
 
 }  // namespace
 
-int32_t Canvas::width() const {
+int32_t GraphicsCanvas::width() const {
     return graphics_->width;
 }
 
-int32_t Canvas::height() const {
+int32_t GraphicsCanvas::height() const {
     return graphics_->height;
 }
 
-bool Canvas::debug() const {
+bool GraphicsCanvas::debug() const {
     return graphics_->debug;
 }
 
-Canvas::Pixel Canvas::pixelOf(Colour colour) const {
+GraphicsCanvas::Pixel GraphicsCanvas::pixelOf(Colour colour) const {
     return Pixel{graphics_->mapColor(colour.red, colour.green, colour.blue)};
 }
 
-void Canvas::fillBox(int32_t x, int32_t y, int32_t w, int32_t h, Colour colour) {
-    graphics_->fillBox(x, y, w, h, pixelOf(colour).value);
-}
-
-void Canvas::fillBox(int32_t x, int32_t y, int32_t w, int32_t h, Pixel colour) {
+void GraphicsCanvas::fillBox(int32_t x, int32_t y, int32_t w, int32_t h, Pixel colour) {
     graphics_->fillBox(x, y, w, h, colour.value);
 }
 
-void Canvas::print(TextFont font, const char* text, int32_t x, int32_t y) {
+void GraphicsCanvas::print(TextFont font, const char* text, int32_t x, int32_t y) {
     fontOf(*graphics_, font).print(text, x, y);
 }
 
-void Canvas::print(TextFont font, int32_t number, int32_t x, int32_t y) {
+void GraphicsCanvas::print(TextFont font, int32_t number, int32_t x, int32_t y) {
     fontOf(*graphics_, font).print(number, x, y);
 }
 
-int32_t Canvas::glyphWidth() const {
+int32_t GraphicsCanvas::glyphWidth() const {
     return graphics_->fonts[0].dst.w;
 }
 
-void Canvas::outlineCell(int32_t row, int32_t column) {
+void GraphicsCanvas::outlineCell(int32_t row, int32_t column) {
     graphics_->outlineCell(row, column);
 }
 
-void Canvas::outlineCellAt(int32_t x, int32_t y) {
+void GraphicsCanvas::outlineCellAt(int32_t x, int32_t y) {
     graphics_->outlineCellAt(x, y);
 }
 
-void Canvas::blit(Tile& tile) {
+void GraphicsCanvas::blit(Tile& tile) {
     graphics_->blit(&tile);
 }
 
-void Canvas::blitShifted(Tile& tile, int32_t dx, int32_t dy) {
+void GraphicsCanvas::blitShifted(Tile& tile, int32_t dx, int32_t dy) {
     graphics_->blitShifted(&tile, dx, dy);
 }
 
-void Canvas::blitSeeThrough(Tile& tile, int32_t dx, int32_t dy, uint8_t alpha) {
+void GraphicsCanvas::blitSeeThrough(Tile& tile, int32_t dx, int32_t dy, uint8_t alpha) {
     graphics_->blitSeeThrough(&tile, dx, dy, alpha);
 }
 
-void Canvas::blitSpritePart(int32_t slot, const Rect& part, int32_t x, int32_t y) {
+void GraphicsCanvas::blitSpritePart(int32_t slot, const Rect& part, int32_t x, int32_t y) {
     SDL_Surface* picture =
         slot >= 0 && slot < Graphics::kSpriteCapacity ? graphics_->spriteSurfaces[slot] : nullptr;
     Sprite sprite(part.x, part.y, part.w, part.h, x, y, part.w, part.h);

@@ -10,12 +10,12 @@
 #include "ReleasingGraphics.h"
 #include "ScreenChecks.h"
 #include "Surfaces.h"
-#include "render/Canvas.h"
+#include "render/GraphicsCanvas.h"
 #include "world/Tile.h"
 
 namespace {
 
-class CanvasTest : public testing::Test {
+class GraphicsCanvasTest : public testing::Test {
 protected:
     void SetUp() override {
         g.debug = false;
@@ -25,7 +25,7 @@ protected:
     Uint32 rgb(Uint8 r, Uint8 gr, Uint8 b) { return rgbOf(g.screen, r, gr, b); }
 
     ReleasingGraphics g{768, 512, 64};
-    Canvas canvas{g};
+    GraphicsCanvas canvas{g};
 };
 
 // A tile at (256, 128) showing the whole of a 64-pixel picture in slot 0 of the tiles.
@@ -40,7 +40,7 @@ Tile canvasTestTile() {
 
 // Each box shows its colour, red, green and blue in their places of the screen's format, on
 // exactly its part of the screen; the colour mapped once fills the same.
-TEST_F(CanvasTest, BoxesShowTheirColourOnTheirPartOfTheScreenAlone) {
+TEST_F(GraphicsCanvasTest, BoxesShowTheirColourOnTheirPartOfTheScreenAlone) {
     struct Case {
         Rect box;
         Colour colour;
@@ -85,7 +85,7 @@ TEST_F(CanvasTest, BoxesShowTheirColourOnTheirPartOfTheScreenAlone) {
 
 // Text and numbers wait on the font they name until the frame's text is drawn: the plain font's
 // glyphs where the plain font was asked for, the negative's where it was.
-TEST_F(CanvasTest, TextShowsInTheFontItNames) {
+TEST_F(GraphicsCanvasTest, TextShowsInTheFontItNames) {
     const Picture plain("fonts/kestrine_9");
     const Picture negative("fonts/kestrine_9_negative");
     ASSERT_TRUE(plain.loaded() && negative.loaded());
@@ -108,7 +108,7 @@ TEST_F(CanvasTest, TextShowsInTheFontItNames) {
 
 // A part of a sprite-table picture lands with its top-left corner at the place asked, and only
 // that part; a slot without a picture, or outside the table, draws nothing.
-TEST_F(CanvasTest, APartOfASpritePictureLandsAtItsPlace) {
+TEST_F(GraphicsCanvasTest, APartOfASpritePictureLandsAtItsPlace) {
     // Four 32-pixel squares side by side, each of its own colour.
     const Uint32 squares[] = {rgb(200, 0, 0), rgb(0, 200, 0), rgb(0, 0, 200), rgb(200, 200, 0)};
     g.spriteSurfaces[2] = paintedImage(128, 32, [&](int x, int) { return squares[x / 32]; });
@@ -129,7 +129,7 @@ TEST_F(CanvasTest, APartOfASpritePictureLandsAtItsPlace) {
 // The tiles' drawing and the cells' outlines land exactly as the graphics context's own: a
 // tile from the tiles' table, outlined in the tiles' blue (the entities' table holds another
 // picture in the same slot, so that an entity's drawing would show).
-TEST_F(CanvasTest, TilesAndOutlinesLandAsTheGraphicsContextDrawsThem) {
+TEST_F(GraphicsCanvasTest, TilesAndOutlinesLandAsTheGraphicsContextDrawsThem) {
     g.tileSurfaces[0] = solidImage(64, 64, 90, 90, 90);
     g.tileCount = 1;
     g.entitySurfaces[0] = solidImage(64, 64, 200, 40, 40);
@@ -176,7 +176,7 @@ TEST_F(CanvasTest, TilesAndOutlinesLandAsTheGraphicsContextDrawsThem) {
     EXPECT_EQ(pixelAt(g.screen, 280, 150), rgb(90, 90, 90));
 }
 
-TEST_F(CanvasTest, TheDebugSwitchIsTheContexts) {
+TEST_F(GraphicsCanvasTest, TheDebugSwitchIsTheContexts) {
     for (const bool on : {true, false}) {
         g.debug = on;
         EXPECT_EQ(canvas.debug(), on);
