@@ -12,7 +12,6 @@
 #include "editor/MapStrip.h"
 #include "editor/Palette.h"
 #include "editor/TileEditor.h"
-#include "input/MouseAndKeyboard.h"
 
 namespace {
 
@@ -61,7 +60,7 @@ constexpr uint8_t kGhostAlpha = 120;
 
 }  // namespace
 
-void TileEditor::queueText(const MouseAndKeyboard& keys, const Level& level, Canvas& canvas,
+void TileEditor::queueText(const input::Actions& actions, const Level& level, Canvas& canvas,
                            int32_t seconds) const {
     const int32_t g = canvas.glyphWidth();
     constexpr TextFont font = TextFont::Negative;
@@ -73,8 +72,10 @@ void TileEditor::queueText(const MouseAndKeyboard& keys, const Level& level, Can
     if (studio) {
         queueStudioText(level, canvas);
     } else if (editor::hasCells(level)) {
-        const At name = tileNameAbove(keys.mouseX, keys.mouseY, g);
-        canvas.print(font, editor::tileAt(level, cellUnder(keys, level)).getPath(), name.x, name.y);
+        const input::Mouse& mouse = actions.mouse();
+        const At name = tileNameAbove(mouse.x, mouse.y, g);
+        canvas.print(font, editor::tileAt(level, cellUnder(mouse, level)).getPath(), name.x,
+                     name.y);
     }
     const std::string message = shownMessage();
     if (!message.empty()) {
@@ -128,12 +129,12 @@ void TileEditor::queueStudioText(const Level& level, Canvas& canvas) const {
     canvas.print(font, hint, hintAt.x, hintAt.y);
 }
 
-void TileEditor::outlineCellUnderMouse(const MouseAndKeyboard& keys, const Level& level,
+void TileEditor::outlineCellUnderMouse(const input::Actions& actions, const Level& level,
                                        Canvas& canvas) const {
     if (studio) {
         return;  // the studio marks the cell its own way, after the level
     }
-    const editor::Cell cell = cellUnder(keys, level);
+    const editor::Cell cell = cellUnder(actions.mouse(), level);
     canvas.outlineCell(cell.row, cell.column);
 }
 

@@ -22,6 +22,7 @@
 #include "ReleasingGraphics.h"
 #include "TestDirs.h"
 #include "editor/TileEditor.h"
+#include "input/Actions.h"
 #include "input/MouseAndKeyboard.h"
 #include "readers/LevelReader.h"
 #include "render/GraphicsCanvas.h"
@@ -97,6 +98,7 @@ struct Editing {
     Level level;
     TileEditor editor;
     MouseAndKeyboard keys;
+    input::Actions actions{input::kGameBindings};
     int32_t shift = 0;      // the columns the level has turned left since it was read
     bool recording = true;  // whether closed steps add to `after`
     std::vector<Contents> after;
@@ -112,6 +114,7 @@ struct Editing {
           editor("undo") {
         editor.clock = [] { return Uint32{0}; };
         editor.studio = studio;
+        actions = input::Actions(studio ? input::kStudioBindings : input::kGameBindings);
         const std::string text = randomLevelText(random);
         if (studio) {
             std::ofstream("data/levels/undo.lvl", std::ios::binary) << text;
@@ -135,8 +138,9 @@ struct Editing {
     // frames at once. A step the frame closed adds the level it left.
     void frame() {
         const size_t steps = editor.history.undoSteps();
+        actions.update(keys);
         GraphicsCanvas canvas(graphics);
-        editor.act(keys, level, canvas, tileImagesFrom(graphics), [](Uint32) {});
+        editor.act(actions, level, canvas, tileImagesFrom(graphics), [](Uint32) {});
         graphics.discardText();
         if (recording && editor.history.undoSteps() > steps) {
             after.push_back(contents());
