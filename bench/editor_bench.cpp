@@ -20,6 +20,7 @@
 #include "readers/LevelReader.h"
 #include "readers/TileReader.h"
 #include "render/Graphics.h"
+#include "render/GraphicsCanvas.h"
 
 namespace {
 
@@ -47,10 +48,11 @@ void BM_EditorFrame(benchmark::State& state, Action action) {
     keys.keys[KEY_LCTRL].down = action == kErase;
     input::Actions actions(input::kGameBindings);
     const std::function<void(uint32_t)> noPause = [](uint32_t) {};
+    GraphicsCanvas canvas(graphics());
     const long before = allocationCount();
     for (auto _ : state) {
         actions.update(keys);  // the frame's scan, read through the game's table
-        editor.act(actions, level, graphics(), noPause);
+        editor.act(actions, level, canvas, tileImagesFrom(graphics()), noPause);
         graphics().discardText();
     }
     state.counters["allocations"] = benchmark::Counter(
@@ -70,8 +72,9 @@ void BM_StudioMap(benchmark::State& state) {
     flight::putAtStart(robot);
     const editor::Way way = editor::wayOf(pilot::proveLevel(kPlayfieldPhysics, robot, level, false),
                                           robot, pilot::EmptyCells::of(level));
+    GraphicsCanvas canvas(graphics());
     for (auto _ : state) {
-        editor::drawMap(graphics(), level, way, true, 0);
+        editor::drawMap(canvas, level, way, true, 0);
         graphics().discardText();
     }
 }

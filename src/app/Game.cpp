@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "render/GraphicsCanvas.h"
+
 Game::Game(std::string levelName, Round::Clock roundClock)
     : scene(std::move(levelName), SceneChoices{}, std::move(roundClock)),
       actions(input::kGameBindings),
@@ -13,7 +15,9 @@ bool Game::runFrame() {
     scene.scanInput(actions);
     scene.outlineToggle(actions);
     Round& round = scene.round;
-    editor.act(actions, round.level(), scene.graphics, [this](uint32_t ms) { scene.pause(ms); });
+    GraphicsCanvas canvas(scene.graphics);
+    editor.act(actions, round.level(), canvas, tileImagesFrom(scene.graphics),
+               [this](uint32_t ms) { scene.pause(ms); });
     round.step(scene.physics, actions.held(input::Action::Climb),
                actions.held(input::Action::Start));
     scene.debugToggle(actions);
@@ -21,7 +25,7 @@ bool Game::runFrame() {
         return false;
     }
     scene.consoleStatus();
-    editor.queueText(actions, round.level(), scene.graphics, round.seconds());
+    editor.queueText(actions, round.level(), canvas, round.seconds());
     if (round.crashed()) {
         scene.queueCrashText();
     }
@@ -48,11 +52,12 @@ void Game::draw() {
 
 void Game::drawGameFrame() {
     Graphics& graphics = scene.graphics;
+    GraphicsCanvas canvas(graphics);
     graphics.flush(0, 0, Scene::kScreenWidth, Scene::kScreenHeight, graphics.spriteSurfaces[0]);
-    editor.outlineCellUnderMouse(actions, scene.round.level(), graphics);
+    editor.outlineCellUnderMouse(actions, scene.round.level(), canvas);
     graphics.blitLevel(&scene.round.level());
     graphics.blit(&scene.round.robot());
     graphics.blitText();
-    editor.drawPreview(graphics);
+    editor.drawPreview(canvas);
     graphics.flip();
 }

@@ -12,6 +12,7 @@
 #include "editor/MapStrip.h"
 #include "readers/LevelWriter.h"
 #include "readers/TileReader.h"
+#include "render/GraphicsCanvas.h"
 #include "world/Playfield.h"
 
 using input::Action;
@@ -63,7 +64,9 @@ bool Studio::runFrame() {
     const bool roundMoves = takeKeys();
     scene.outlineToggle(actions);
     Round& round = scene.round;
-    editor.act(actions, round.level(), scene.graphics, [this](uint32_t ms) { scene.pause(ms); });
+    GraphicsCanvas canvas(scene.graphics);
+    editor.act(actions, round.level(), canvas, tileImagesFrom(scene.graphics),
+               [this](uint32_t ms) { scene.pause(ms); });
     followTheEdits();
     if (roundMoves) {
         // The pilot is asked only while the round plays.
@@ -75,7 +78,7 @@ bool Studio::runFrame() {
         return false;
     }
     scene.consoleStatus();
-    editor.queueText(actions, round.level(), scene.graphics, round.seconds());
+    editor.queueText(actions, round.level(), canvas, round.seconds());
     queueStatus();
     if (round.crashed() && !editor.view.shown) {
         scene.queueCrashText();
@@ -93,7 +96,7 @@ bool Studio::takeKeys() {
     }
     Round& round = scene.round;
     if (page_requests::takeReadLevelFile()) {
-        editor.revert(round.level(), scene.graphics);
+        editor.revert(round.level(), tileImagesFrom(scene.graphics));
     }
     static constexpr pilot::Grade kGrades[] = {pilot::Grade::Easy, pilot::Grade::Fair,
                                                pilot::Grade::Hard, pilot::Grade::Expert};
@@ -206,6 +209,7 @@ void Studio::draw() {
         return;
     }
     Graphics& graphics = scene.graphics;
+    GraphicsCanvas canvas(graphics);
     Round& round = scene.round;
     graphics.flush(0, 0, Scene::kScreenWidth, Scene::kScreenHeight, graphics.spriteSurfaces[0]);
     if (editor.view.shown) {
@@ -215,13 +219,13 @@ void Studio::draw() {
         graphics.blit(&round.robot());
     }
     // Over the level: the way, while W shows it, then the editor's studio marks and the map.
-    way.draw(graphics, editor::studioPlacement(editor.view, round.level()), round.level());
-    editor.drawStudioMarks(round.level(), graphics);
+    way.draw(canvas, editor::studioPlacement(editor.view, round.level()), round.level());
+    editor.drawStudioMarks(round.level(), canvas);
     if (editor.mapOpen()) {
-        editor::drawMap(graphics, round.level(), way.way(), way.known(), editor.view.column);
+        editor::drawMap(canvas, round.level(), way.way(), way.known(), editor.view.column);
     }
     graphics.blitText();
-    editor.drawPreview(graphics);
+    editor.drawPreview(canvas);
     graphics.flip();
     if (round.restartDue() && !editor.view.shown) {
         scene.restartSequence([this] { beginRound(); });
@@ -229,10 +233,11 @@ void Studio::draw() {
 }
 
 void Studio::drawView() {
+    GraphicsCanvas canvas(scene.graphics);
     Round& round = scene.round;
     Level& level = round.level();
     const editor::Placement placement = editor::studioPlacement(editor.view, level);
-    editor::drawLevel(scene.graphics, level, placement);
+    editor::drawLevel(canvas, level, placement);
     // A round yet to begin has no robot to show: it starts afresh.
     if (!round.restartDue()) {
         const int32_t shift =

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "canvas/Colours.h"
 #include "checker/LevelCheck.h"
 #include "pilot/WayCover.h"
 #include "png/PngWriter.h"
@@ -20,31 +21,25 @@ const std::string kRobotPicture = pictureFileName(kEntityPictures, "robot");
 const std::string kFont = pictureFileName(kFontPictures, "kestrine_9");
 constexpr int32_t kGlyph = 9;  // the font's glyphs are 9 by 9, characters 32 to 126 downwards
 
-struct Colour {
-    std::uint8_t r, g, b;
-};
-
-// The way through: a glow over the cave, bright at its edge.
-constexpr Colour kWay{100, 240, 200};
-constexpr Colour kWayEdge{180, 255, 230};
+// How strongly the marks cover the picture, in their colours (canvas/Colours.h, the studio's
+// too). The way through: a glow over the cave, bright at its edge.
 constexpr int kWayPercent = 22;
-// Problem cells, and the rock where the last flights crashed.
-constexpr Colour kProblem{255, 50, 60};
+constexpr int kWayEdgePercent = 85;
+// Problem cells.
 constexpr int kProblemPercent = 30;
-constexpr Colour kCrash{255, 150, 0};
-// The narrowest point of the way.
-constexpr Colour kNarrowest{255, 230, 80};
-// The way of a graded level, by how many flights with human timing are alive there, and its
-// tightest column.
+// The way of a graded level, by how many flights with human timing are alive there.
 constexpr int kGradedWayPercent = 50;
-constexpr Colour kTightest{235, 60, 50};
+
+Colour colourOf(pilot::WayShade shade) {
+    return Colour{shade.r, shade.g, shade.b};
+}
 
 void blend(Image& image, int32_t x, int32_t y, Colour c, int percent) {
     if (x < 0 || y < 0 || x >= image.width || y >= image.height) {
         return;
     }
     std::uint8_t* p = image.at(x, y);
-    const std::uint8_t over[3] = {c.r, c.g, c.b};
+    const std::uint8_t over[3] = {c.red, c.green, c.blue};
     for (int i = 0; i < 3; ++i) {
         p[i] = static_cast<std::uint8_t>((p[i] * (100 - percent) + over[i] * percent) / 100);
     }
@@ -120,18 +115,19 @@ void drawWay(Image& map, const std::vector<std::uint8_t>& covered, const Report&
             const bool edge = y == 0 || y == h - 1 || row[left] == 0 || row[right] == 0 ||
                               row[x - w] == 0 || row[x + w] == 0;
             if (!graded) {
-                blend(map, x, y, edge ? kWayEdge : kWay, edge ? 85 : kWayPercent);
+                blend(map, x, y, edge ? colours::kPictureWayEdge : colours::kPictureWay,
+                      edge ? kWayEdgePercent : kWayPercent);
                 continue;
             }
             const size_t column = std::min(static_cast<size_t>(x / side), alive.size() - 1);
-            const pilot::WayShade shade = pilot::wayShade(alive[column]);
-            const Colour colour{shade.r, shade.g, shade.b};
-            blend(map, x, y, colour, edge ? 85 : kGradedWayPercent);
+            const Colour colour = colourOf(pilot::wayShade(alive[column]));
+            blend(map, x, y, colour, edge ? kWayEdgePercent : kGradedWayPercent);
         }
     }
 }
 
-// Brackets round the way where it crosses the level's tightest column.
+// Brackets round the way where it crosses the level's tightest column, in the hardest grade's
+// shade.
 void markTightest(Image& map, const std::vector<std::uint8_t>& covered, const Report& report) {
     const int32_t column = report.person.tightestColumn;
     const int32_t side = report.setup.physics.tileSize;
@@ -146,7 +142,7 @@ void markTightest(Image& map, const std::vector<std::uint8_t>& covered, const Re
         bottom = map.height - 1;
     }
     const int32_t x = column * side;
-    frameRect(map, x + 2, top - 4, side - 4, bottom - top + 9, 3, kTightest);
+    frameRect(map, x + 2, top - 4, side - 4, bottom - top + 9, 3, colourOf(pilot::wayShade(0)));
 }
 
 }  // namespace
@@ -203,9 +199,9 @@ Image drawMap(const Report& report) {
                 const int32_t x = post.x;
                 const int32_t top = post.top;
                 const int32_t bottom = post.bottom;
-                fillRect(map, x - 1, top, 3, bottom - top, kNarrowest, 100);
-                fillRect(map, x - 6, top, 13, 3, kNarrowest, 100);
-                fillRect(map, x - 6, bottom - 3, 13, 3, kNarrowest, 100);
+                fillRect(map, x - 1, top, 3, bottom - top, colours::kPictureNarrowest, 100);
+                fillRect(map, x - 6, top, 13, 3, colours::kPictureNarrowest, 100);
+                fillRect(map, x - 6, bottom - 3, 13, 3, colours::kPictureNarrowest, 100);
             }
         }
     }
@@ -217,17 +213,18 @@ Image drawMap(const Report& report) {
     }
 
     for (const Cell& cell : report.problemCells) {
-        fillRect(map, cell.column * side, cell.row * side, side, side, kProblem, kProblemPercent);
-        frameRect(map, cell.column * side, cell.row * side, side, side, 3, kProblem);
+        fillRect(map, cell.column * side, cell.row * side, side, side, colours::kProblem,
+                 kProblemPercent);
+        frameRect(map, cell.column * side, cell.row * side, side, side, 3, colours::kProblem);
     }
     if (report.crashed) {
         for (const Cell& cell : report.crashCells) {
             const int32_t x = cell.column * side;
             const int32_t y = cell.row * side;
-            frameRect(map, x, y, side, side, 4, kCrash);
+            frameRect(map, x, y, side, side, 4, colours::kCrash);
             for (int32_t i = 4; i < side - 4; ++i) {
-                fillRect(map, x + i - 1, y + i - 1, 3, 3, kCrash, 100);
-                fillRect(map, x + side - i - 2, y + i - 1, 3, 3, kCrash, 100);
+                fillRect(map, x + i - 1, y + i - 1, 3, 3, colours::kCrash, 100);
+                fillRect(map, x + side - i - 2, y + i - 1, 3, 3, colours::kCrash, 100);
             }
         }
     }

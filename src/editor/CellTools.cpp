@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
+#include "canvas/Canvas.h"
 #include "editor/EditorText.h"
-#include "render/Graphics.h"
 
 namespace editor {
 
@@ -63,30 +63,32 @@ void restore(const CellWork& work, int32_t row, int32_t ownColumn, CellContent c
     place(work, cell, tile);
 }
 
-Tile freshTile(const CellWork& work, const Tile& source, const char* name, Graphics& graphics) {
+Tile freshTile(const CellWork& work, const Tile& source, const char* name,
+               const TileImages& images) {
     Tile tile = work.tiles.getTile(name);
     tile.setGraphicIndex(source.graphicIndex);
-    graphics.registerTile(&tile, tile.getPath(), &work.level);
+    images(tile, tile.getPath(), work.level);
     return tile;
 }
 
-void copyCell(const CellWork& work, Cell cell, Graphics& graphics, Tile& brush) {
+void copyCell(const CellWork& work, Cell cell, const TileImages& images, Canvas& canvas,
+              Tile& brush) {
     const Tile& source = tileAt(work.level, cell);
-    brush = freshTile(work, source, source.getPath(), graphics);
-    Font& font = graphics.fonts[0];
+    brush = freshTile(work, source, source.getPath(), images);
+    constexpr TextFont font = TextFont::Plain;
     if (work.scrolled) {
         // The studio's place for it, with the level's own column.
-        const int32_t g = font.dst.w;
+        const int32_t g = canvas.glyphWidth();
         using namespace editor_text;
-        font.print("Copied", studioCopied(g).x, studioCopied(g).y);
-        font.print(cell.row, studioCopiedRow(g).x, studioCopiedRow(g).y);
-        font.print(work.level.ownColumn(cell.column), studioCopiedColumn(g).x,
-                   studioCopiedColumn(g).y);
+        canvas.print(font, "Copied", studioCopied(g).x, studioCopied(g).y);
+        canvas.print(font, cell.row, studioCopiedRow(g).x, studioCopiedRow(g).y);
+        canvas.print(font, work.level.ownColumn(cell.column), studioCopiedColumn(g).x,
+                     studioCopiedColumn(g).y);
         return;
     }
-    font.print("Copied", editor_text::kCopied.x, editor_text::kCopied.y);
-    font.print(cell.row, editor_text::kCopiedRow.x, editor_text::kCopiedRow.y);
-    font.print(cell.column, editor_text::kCopiedColumn.x, editor_text::kCopiedColumn.y);
+    canvas.print(font, "Copied", editor_text::kCopied.x, editor_text::kCopied.y);
+    canvas.print(font, cell.row, editor_text::kCopiedRow.x, editor_text::kCopiedRow.y);
+    canvas.print(font, cell.column, editor_text::kCopiedColumn.x, editor_text::kCopiedColumn.y);
 }
 
 void paintOrErase(const CellWork& work, Cell cell, bool erase, Tile& brush) {
@@ -107,9 +109,9 @@ void dropHeldTile(const CellWork& work, Cell cell, Tile& held) {
     held = work.tiles.getTile("empty");
 }
 
-void pickUp(const CellWork& work, Cell cell, Graphics& graphics, Tile& held) {
+void pickUp(const CellWork& work, Cell cell, const TileImages& images, Tile& held) {
     const Tile& source = tileAt(work.level, cell);
-    held = freshTile(work, source, source.getPath(), graphics);
+    held = freshTile(work, source, source.getPath(), images);
     putTile(work, cell, work.tiles.getTile("empty"));
 }
 

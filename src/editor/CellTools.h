@@ -10,7 +10,7 @@
 #include "world/Level.h"
 #include "world/Tile.h"
 
-class Graphics;
+class Canvas;
 
 // The editor's cell tools: paint, erase, copy, pick up and drop, the rectangle, the brush taken
 // from a tile file; every change of a cell recorded in the edit history.
@@ -43,13 +43,15 @@ void putTile(const CellWork& work, Cell cell, const Tile& tile);
 // Gives a changed cell of the history its content again, unrecorded (undo and redo).
 void restore(const CellWork& work, int32_t row, int32_t ownColumn, CellContent content);
 
-// A fresh copy of the named tile from its file, its picture taken from `source` and then from
-// the level's tiles of its type (or loaded) through the graphics context.
-Tile freshTile(const CellWork& work, const Tile& source, const char* name, Graphics& graphics);
+// A fresh copy of the named tile from its file, its picture taken from `source` and then, through
+// `images`, from the level's tiles of its type (or loaded).
+Tile freshTile(const CellWork& work, const Tile& source, const char* name,
+               const TileImages& images);
 
 // The middle button: the cell's tile becomes the brush; says so with the cell's row and column
 // (in the studio below its messages, with the level's own column).
-void copyCell(const CellWork& work, Cell cell, Graphics& graphics, Tile& brush);
+void copyCell(const CellWork& work, Cell cell, const TileImages& images, Canvas& canvas,
+              Tile& brush);
 
 // The left button: the brush into the cell, or with Ctrl (`erase`) the empty tile.
 void paintOrErase(const CellWork& work, Cell cell, bool erase, Tile& brush);
@@ -58,7 +60,7 @@ void paintOrErase(const CellWork& work, Cell cell, bool erase, Tile& brush);
 void dropHeldTile(const CellWork& work, Cell cell, Tile& held);
 
 // The right button: the cell's tile is held, the cell left empty.
-void pickUp(const CellWork& work, Cell cell, Graphics& graphics, Tile& held);
+void pickUp(const CellWork& work, Cell cell, const TileImages& images, Tile& held);
 
 // The rectangle let go: its cells filled with the brush, or emptied (`erase`).
 void fillRectangle(const CellWork& work, const CellSpan& span, bool erase, Tile& brush);

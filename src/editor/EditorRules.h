@@ -27,7 +27,7 @@ struct Cell {
 int32_t cellIndexAt(int32_t pixel, int32_t count);
 
 // The cell under the pointer: the position divided by the cell size, ignoring the level's
-// scroll, then kept inside a grid of `rows` by `columns` whatever position SDL reported.
+// scroll, then kept inside a grid of `rows` by `columns` whatever position the mouse reported.
 Cell cellUnderMouse(int32_t mouseX, int32_t mouseY, int32_t rows, int32_t columns);
 
 // The brush's type after one step of cycling: comma steps back, period forward, comma wins

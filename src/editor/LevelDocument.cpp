@@ -3,7 +3,6 @@
 #include "readers/LevelFiles.h"
 #include "readers/LevelReader.h"
 #include "readers/Printable.h"
-#include "render/Graphics.h"
 
 namespace editor {
 
@@ -44,10 +43,10 @@ LevelDocument::Saved LevelDocument::save(const Level& level, const std::string& 
 }
 
 Level LevelDocument::fileLevel(const Level& like, const std::string& levelName,
-                               Graphics& graphics) {
+                               const TileImages& images) {
     Level fromFile(like.getRows(), like.getColumns(), like.reader);
     LevelReader reader;
-    reader.populateLevel(levelName, fromFile, tileImagesFrom(graphics));
+    reader.populateLevel(levelName, fromFile, images);
     return fromFile;
 }
 

@@ -6,8 +6,6 @@
 #include "readers/LevelWriter.h"
 #include "world/Level.h"
 
-class Graphics;
-
 // The level's file as the editor knows it: what it held when last read or written (in the
 // writer's form), saving and reading it again, and whether the level in memory differs.
 namespace editor {
@@ -33,9 +31,10 @@ public:
     Saved save(const Level& level, const std::string& levelName, LevelWriter& writer,
                uint64_t edits);
 
-    // The level as its file holds it now, in a level of the same size; its pictures through the
-    // graphics context.
-    static Level fileLevel(const Level& like, const std::string& levelName, Graphics& graphics);
+    // The level as its file holds it now, in a level of the same size; its tiles given their
+    // pictures through `images`.
+    static Level fileLevel(const Level& like, const std::string& levelName,
+                           const TileImages& images);
 
     // The file's level has been read again (a revert): the level is compared with it at the
     // next question.

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "render/Graphics.h"
+#include "canvas/Canvas.h"
 #include "world/Wrapping.h"
 
 namespace editor {
@@ -82,22 +82,22 @@ Cell cellAt(const Placement& placement, const Level& level, int32_t x, int32_t y
     return cell;
 }
 
-void drawLevel(Graphics& graphics, Level& level, const Placement& placement) {
+void drawLevel(Canvas& canvas, Level& level, const Placement& placement) {
     if (level.getColumns() <= 0) {
         return;
     }
     // A column part way off the left edge shows when the placement is scrolled.
     const int32_t first = placement.offsetX > 0 ? -1 : 0;
     const int32_t last = placement.offsetX < 0 ? kViewColumns : kViewColumns - 1;
-    const size_t firstRow = graphics.debug ? 1 : 0;
+    const size_t firstRow = canvas.debug() ? 1 : 0;
     for (int32_t s = first; s <= last; ++s) {
         const int32_t x = kCellSize * s + placement.offsetX;
         const int32_t column = level.gridColumn(placement.firstColumn + s);
         for (size_t row = firstRow; row < level.grid.size(); ++row) {
             Tile& tile = level.grid[row][static_cast<size_t>(column)];
             if (tile.type != EMPTY) {
-                graphics.blitShifted(&tile, x - tile.box.x,
-                                     kCellSize * static_cast<int32_t>(row) - tile.box.y);
+                canvas.blitShifted(tile, x - tile.box.x,
+                                   kCellSize * static_cast<int32_t>(row) - tile.box.y);
             }
         }
     }

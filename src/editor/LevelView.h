@@ -9,7 +9,7 @@
 
 // Where the studio shows the level: the round's own picture while it plays, or the edit view,
 // which stands still on whole tiles at any column while the round waits.
-class Graphics;
+class Canvas;
 
 namespace editor {
 
@@ -61,6 +61,6 @@ Cell cellAt(const Placement& placement, const Level& level, int32_t x, int32_t y
 
 // Draws the cells the placement puts on the screen, each as it is drawn in the level, with its
 // animation stepped; with debug on the top row is left out, as in the round.
-void drawLevel(Graphics& graphics, Level& level, const Placement& placement);
+void drawLevel(Canvas& canvas, Level& level, const Placement& placement);
 
 }  // namespace editor

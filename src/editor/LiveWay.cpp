@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <ostream>
 
-#include "editor/StudioColours.h"
+#include "canvas/Canvas.h"
+#include "canvas/Colours.h"
 #include "flight/Flight.h"
 #include "pilot/PersonGrade.h"
-#include "render/Graphics.h"
 #include "world/Wrapping.h"
 
 namespace editor {
@@ -54,39 +54,38 @@ std::string LiveWay::reasonText() const {
     return known_ && !way_.passable && !way_.reason.empty() ? "Why: " + way_.reason : "";
 }
 
-void LiveWay::drawCrashCells(Graphics& graphics, const Placement& placement,
-                             const Level& level) const {
+void LiveWay::drawCrashCells(Canvas& canvas, const Placement& placement, const Level& level) const {
     const int32_t columns = level.getColumns();
     if (!known_ || way_.passable || columns <= 0) {
         return;
     }
     // Each cell the last flights crash into, framed and crossed as the checker's map marks it,
     // on a dark edge.
-    const Uint32 crash = pixelOf(graphics, kCrash);
-    const Uint32 dark = pixelOf(graphics, kBlockedEdge);
+    const Canvas::Pixel crash = canvas.pixelOf(colours::kCrash);
+    const Canvas::Pixel dark = canvas.pixelOf(colours::kBlockedEdge);
     for (const flight::Cell& cell : way_.crashCells) {
         const int32_t x = screenXOf(placement, cell.column, columns);
         const int32_t y = cell.row * kCellSize;
         for (const bool shadow : {true, false}) {
             const int32_t grow = shadow ? 1 : 0;
-            const Uint32 colour = shadow ? dark : crash;
-            graphics.fillBox(x - grow, y - grow, kCellSize + 2 * grow, 4 + 2 * grow, colour);
-            graphics.fillBox(x - grow, y + kCellSize - 4 - grow, kCellSize + 2 * grow, 4 + 2 * grow,
-                             colour);
-            graphics.fillBox(x - grow, y - grow, 4 + 2 * grow, kCellSize + 2 * grow, colour);
-            graphics.fillBox(x + kCellSize - 4 - grow, y - grow, 4 + 2 * grow, kCellSize + 2 * grow,
-                             colour);
+            const Canvas::Pixel colour = shadow ? dark : crash;
+            canvas.fillBox(x - grow, y - grow, kCellSize + 2 * grow, 4 + 2 * grow, colour);
+            canvas.fillBox(x - grow, y + kCellSize - 4 - grow, kCellSize + 2 * grow, 4 + 2 * grow,
+                           colour);
+            canvas.fillBox(x - grow, y - grow, 4 + 2 * grow, kCellSize + 2 * grow, colour);
+            canvas.fillBox(x + kCellSize - 4 - grow, y - grow, 4 + 2 * grow, kCellSize + 2 * grow,
+                           colour);
             for (int32_t i = 6; i < kCellSize - 6; ++i) {
-                graphics.fillBox(x + i - 1 - grow, y + i - 1 - grow, 3 + 2 * grow, 3 + 2 * grow,
-                                 colour);
-                graphics.fillBox(x + kCellSize - i - 2 - grow, y + i - 1 - grow, 3 + 2 * grow,
-                                 3 + 2 * grow, colour);
+                canvas.fillBox(x + i - 1 - grow, y + i - 1 - grow, 3 + 2 * grow, 3 + 2 * grow,
+                               colour);
+                canvas.fillBox(x + kCellSize - i - 2 - grow, y + i - 1 - grow, 3 + 2 * grow,
+                               3 + 2 * grow, colour);
             }
         }
     }
 }
 
-void LiveWay::draw(Graphics& graphics, const Placement& placement, const Level& level) const {
+void LiveWay::draw(Canvas& canvas, const Placement& placement, const Level& level) const {
     if (!shown || !known_) {
         return;
     }
@@ -96,14 +95,14 @@ void LiveWay::draw(Graphics& graphics, const Placement& placement, const Level& 
         return;
     }
     const int32_t height = level.getRows() * kCellSize;
-    drawCrashCells(graphics, placement, level);
+    drawCrashCells(canvas, placement, level);
 
     // The path: a bright line on a dark edge, so that it shows over rock and paper alike. Frame
     // f of the flight meets the level scrolled 8 f pixels on from its own column 0. A graded
     // level's line takes the colour of how many flights with human timing are still alive in
     // the column it crosses: green, through amber, to red.
-    const Uint32 plainLine = pixelOf(graphics, kWay);
-    const Uint32 edge = pixelOf(graphics, kWayEdge);
+    const Canvas::Pixel plainLine = canvas.pixelOf(colours::kWay);
+    const Canvas::Pixel edge = canvas.pixelOf(colours::kWayShadow);
     const int32_t step = -flight::kScrollPerFrame;
     const bool graded = way_.alivePerMille.size() == static_cast<size_t>(columns);
     auto lineAt = [&](int64_t ownX) {
@@ -113,7 +112,7 @@ void LiveWay::draw(Graphics& graphics, const Placement& placement, const Level& 
         const int32_t column = wrapIndex(ownX, levelWidth) / kCellSize;
         const pilot::WayShade shade =
             pilot::wayShade(way_.alivePerMille[static_cast<size_t>(column)]);
-        return graphics.mapColor(shade.r, shade.g, shade.b);
+        return canvas.pixelOf(Colour{shade.r, shade.g, shade.b});
     };
     // Where the path crosses the tightest column: its highest and lowest centre.
     int32_t tightTop = height;
@@ -132,7 +131,7 @@ void LiveWay::draw(Graphics& graphics, const Placement& placement, const Level& 
             if (x0 < -step || x0 > playfield::kScreenWidth) {
                 continue;
             }
-            const Uint32 line = shadow ? edge : lineAt(ownX);
+            const Canvas::Pixel line = shadow ? edge : lineAt(ownX);
             // Each of the segment's columns of pixels, from the height before to the next.
             for (int32_t i = 0; i < step; ++i) {
                 const int32_t from = y0 + (y1 - y0) * i / step;
@@ -140,9 +139,9 @@ void LiveWay::draw(Graphics& graphics, const Placement& placement, const Level& 
                 const int32_t top = std::min(from, to);
                 const int32_t bottom = std::max(from, to);
                 if (shadow) {
-                    graphics.fillBox(x0 + i - 2, top - 2, 5, bottom - top + 5, edge);
+                    canvas.fillBox(x0 + i - 2, top - 2, 5, bottom - top + 5, edge);
                 } else {
-                    graphics.fillBox(x0 + i - 1, top - 1, 3, bottom - top + 3, line);
+                    canvas.fillBox(x0 + i - 1, top - 1, 3, bottom - top + 3, line);
                 }
             }
         }
@@ -152,20 +151,19 @@ void LiveWay::draw(Graphics& graphics, const Placement& placement, const Level& 
     if (way_.passable && way_.tightestColumn >= 0 && tightBottom >= tightTop) {
         const int32_t x = screenXOf(placement, way_.tightestColumn, columns);
         const pilot::WayShade tight = pilot::wayShade(0);
-        const Uint32 bracket = graphics.mapColor(tight.r, tight.g, tight.b);
+        const Canvas::Pixel bracket = canvas.pixelOf(Colour{tight.r, tight.g, tight.b});
         const int32_t top = std::max(tightTop - 40, 0);
         const int32_t bottom = std::min(tightBottom + 40, height);
         for (const bool shadow : {true, false}) {
             const int32_t grow = shadow ? 1 : 0;
-            const Uint32 colour = shadow ? edge : bracket;
-            graphics.fillBox(x + 2 - grow, top - grow, 4 + 2 * grow, bottom - top + 2 * grow,
-                             colour);
-            graphics.fillBox(x + kCellSize - 6 - grow, top - grow, 4 + 2 * grow,
-                             bottom - top + 2 * grow, colour);
+            const Canvas::Pixel colour = shadow ? edge : bracket;
+            canvas.fillBox(x + 2 - grow, top - grow, 4 + 2 * grow, bottom - top + 2 * grow, colour);
+            canvas.fillBox(x + kCellSize - 6 - grow, top - grow, 4 + 2 * grow,
+                           bottom - top + 2 * grow, colour);
             for (const int32_t y : {top, bottom - 4}) {
-                graphics.fillBox(x + 2 - grow, y - grow, 14 + 2 * grow, 4 + 2 * grow, colour);
-                graphics.fillBox(x + kCellSize - 16 - grow, y - grow, 14 + 2 * grow, 4 + 2 * grow,
-                                 colour);
+                canvas.fillBox(x + 2 - grow, y - grow, 14 + 2 * grow, 4 + 2 * grow, colour);
+                canvas.fillBox(x + kCellSize - 16 - grow, y - grow, 14 + 2 * grow, 4 + 2 * grow,
+                               colour);
             }
         }
     }
@@ -173,11 +171,11 @@ void LiveWay::draw(Graphics& graphics, const Placement& placement, const Level& 
     // A post where the way is narrowest, across the way's height there.
     if (way_.passable && way_.narrowestColumn >= 0) {
         const int32_t x = screenXOf(placement, way_.narrowestColumn, columns) + kCellSize / 2;
-        const Uint32 post = pixelOf(graphics, kNarrowest);
-        graphics.fillBox(x - 3, 0, 7, height, edge);
-        graphics.fillBox(x - 1, 2, 3, height - 4, post);
+        const Canvas::Pixel post = canvas.pixelOf(colours::kNarrowest);
+        canvas.fillBox(x - 3, 0, 7, height, edge);
+        canvas.fillBox(x - 1, 2, 3, height - 4, post);
         for (int32_t y = 0; y < height; y += kCellSize) {
-            graphics.fillBox(x - 6, y + kCellSize / 2 - 1, 13, 3, post);
+            canvas.fillBox(x - 6, y + kCellSize / 2 - 1, 13, 3, post);
         }
     }
 }

@@ -14,7 +14,7 @@
 #include "world/Entity.h"
 #include "world/Level.h"
 
-class Graphics;
+class Canvas;
 
 namespace editor {
 
@@ -48,13 +48,13 @@ public:
     // of the level as a line, brackets at the tightest column and a post at the narrowest
     // column of a passable level, and a blocked level's cells that the last flights crash into,
     // each framed and crossed.
-    void draw(Graphics& graphics, const Placement& placement, const Level& level) const;
+    void draw(Canvas& canvas, const Placement& placement, const Level& level) const;
 
     // The second line of the status corner: why the level is blocked, empty when it is not.
     std::string reasonText() const;
 
 private:
-    void drawCrashCells(Graphics& graphics, const Placement& placement, const Level& level) const;
+    void drawCrashCells(Canvas& canvas, const Placement& placement, const Level& level) const;
 
     LiveProof proof_;
     bool started_ = false;

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "editor/StudioColours.h"
+#include "canvas/Canvas.h"
+#include "canvas/Colours.h"
 #include "editor/Way.h"
 #include "generator/TileShapes.h"
 #include "pilot/PersonGrade.h"
-#include "render/Graphics.h"
 #include "world/Playfield.h"
 #include "world/Wrapping.h"
 
@@ -42,17 +42,17 @@ const Mask& maskOf(TileType type) {
     return type > EMPTY && type < kTileTypeCount ? masks[static_cast<size_t>(type)] : none;
 }
 
-void frame(Graphics& graphics, int32_t x, int32_t y, int32_t w, int32_t h, int32_t thickness,
-           Uint32 colour) {
-    graphics.fillBox(x, y, w, thickness, colour);
-    graphics.fillBox(x, y + h - thickness, w, thickness, colour);
-    graphics.fillBox(x, y, thickness, h, colour);
-    graphics.fillBox(x + w - thickness, y, thickness, h, colour);
+void frame(Canvas& canvas, int32_t x, int32_t y, int32_t w, int32_t h, int32_t thickness,
+           Canvas::Pixel colour) {
+    canvas.fillBox(x, y, w, thickness, colour);
+    canvas.fillBox(x, y + h - thickness, w, thickness, colour);
+    canvas.fillBox(x, y, thickness, h, colour);
+    canvas.fillBox(x + w - thickness, y, thickness, h, colour);
 }
 
 // The rock of every cell, in runs along each row of the map's pixels.
-void drawCave(Graphics& graphics, const Level& level, const Rect& picture) {
-    const Uint32 rock = pixelOf(graphics, kMapRock);
+void drawCave(Canvas& canvas, const Level& level, const Rect& picture) {
+    const Canvas::Pixel rock = canvas.pixelOf(colours::kMapRock);
     for (int32_t own = 0; own < level.getColumns(); ++own) {
         const int32_t x0 = picture.x + own * kMapCell;
         for (int32_t row = 0; row < level.getRows(); ++row) {
@@ -70,7 +70,7 @@ void drawCave(Graphics& graphics, const Level& level, const Rect& picture) {
                     while (x < kMapCell && mask[static_cast<size_t>(y * kMapCell + x)]) {
                         ++x;
                     }
-                    graphics.fillBox(x0 + from, picture.y + row * kMapCell + y, x - from, 1, rock);
+                    canvas.fillBox(x0 + from, picture.y + row * kMapCell + y, x - from, 1, rock);
                 }
             }
         }
@@ -88,20 +88,20 @@ Colour mixed(Colour under, Colour over, int percent) {
 
 // The way as the checker's map draws it: a glow over the open cave, bright at its edge; a graded
 // way in the colour of how many flights are alive in each column. In runs of one colour.
-void drawWay(Graphics& graphics, const Way& way, const Rect& picture, int32_t columns) {
+void drawWay(Canvas& canvas, const Way& way, const Rect& picture, int32_t columns) {
     constexpr int kGlowPercent = 35;
     const bool graded = way.alivePerMille.size() == static_cast<size_t>(columns);
     // Each column's glow and edge, worked out once.
-    std::vector<Uint32> glow(static_cast<size_t>(std::max(columns, 1)));
-    std::vector<Uint32> edge(glow.size());
+    std::vector<Canvas::Pixel> glow(static_cast<size_t>(std::max(columns, 1)));
+    std::vector<Canvas::Pixel> edge(glow.size());
     for (size_t c = 0; c < glow.size(); ++c) {
-        Colour shade = kWay;
+        Colour shade = colours::kWay;
         if (graded) {
             const pilot::WayShade s = pilot::wayShade(way.alivePerMille[c]);
             shade = Colour{s.r, s.g, s.b};
         }
-        glow[c] = pixelOf(graphics, mixed(kMapCave, shade, kGlowPercent));
-        edge[c] = pixelOf(graphics, shade);
+        glow[c] = canvas.pixelOf(mixed(colours::kMapCave, shade, kGlowPercent));
+        edge[c] = canvas.pixelOf(shade);
     }
     const int32_t w = way.mapWidth;
     const int32_t h = way.mapHeight;
@@ -123,29 +123,29 @@ void drawWay(Graphics& graphics, const Way& way, const Rect& picture, int32_t co
                 continue;
             }
             const int32_t from = x;
-            const Uint32 colour = colourAt(x, y);
+            const Canvas::Pixel colour = colourAt(x, y);
             while (x < w && on(x, y) && colourAt(x, y) == colour) {
                 ++x;
             }
-            graphics.fillBox(picture.x + from, picture.y + y, x - from, 1, colour);
+            canvas.fillBox(picture.x + from, picture.y + y, x - from, 1, colour);
         }
     }
 }
 
 // The cells the last flights crash into, each framed and crossed, and their column framed.
-void drawBlocked(Graphics& graphics, const Way& way, const Rect& picture) {
+void drawBlocked(Canvas& canvas, const Way& way, const Rect& picture) {
     if (way.blockedColumn >= 0) {
-        frame(graphics, picture.x + way.blockedColumn * kMapCell - 1, picture.y - 1, kMapCell + 2,
-              picture.h + 2, 1, pixelOf(graphics, kBlocked));
+        frame(canvas, picture.x + way.blockedColumn * kMapCell - 1, picture.y - 1, kMapCell + 2,
+              picture.h + 2, 1, canvas.pixelOf(colours::kBlocked));
     }
-    const Uint32 crash = pixelOf(graphics, kCrash);
+    const Canvas::Pixel crash = canvas.pixelOf(colours::kCrash);
     for (const flight::Cell& cell : way.crashCells) {
         const int32_t x = picture.x + cell.column * kMapCell;
         const int32_t y = picture.y + cell.row * kMapCell;
-        frame(graphics, x, y, kMapCell, kMapCell, 2, crash);
+        frame(canvas, x, y, kMapCell, kMapCell, 2, crash);
         for (int32_t i = 2; i < kMapCell - 2; ++i) {
-            graphics.fillBox(x + i, y + i, 1, 1, crash);
-            graphics.fillBox(x + kMapCell - 1 - i, y + i, 1, 1, crash);
+            canvas.fillBox(x + i, y + i, 1, 1, crash);
+            canvas.fillBox(x + kMapCell - 1 - i, y + i, 1, 1, crash);
         }
     }
 }
@@ -167,51 +167,50 @@ int32_t viewColumnCentring(int32_t column, int32_t columns) {
     return movedColumn(column, -(kViewColumns / 2), columns);
 }
 
-void drawMap(Graphics& graphics, const Level& level, const Way& way, bool known,
-             int32_t viewColumn) {
+void drawMap(Canvas& canvas, const Level& level, const Way& way, bool known, int32_t viewColumn) {
     const int32_t rows = level.getRows();
     const int32_t columns = level.getColumns();
     const Rect band = mapBand(rows, columns);
     const Rect picture = mapPicture(rows, columns);
-    graphics.fillBox(band.x, band.y, band.w, band.h, pixelOf(graphics, kShade));
-    graphics.fillBox(band.x, band.y, band.w, 2, pixelOf(graphics, kPaletteEdge));
-    graphics.fillBox(picture.x, picture.y, picture.w, picture.h, pixelOf(graphics, kMapCave));
-    drawCave(graphics, level, picture);
+    canvas.fillBox(band.x, band.y, band.w, band.h, colours::kShade);
+    canvas.fillBox(band.x, band.y, band.w, 2, colours::kPaletteEdge);
+    canvas.fillBox(picture.x, picture.y, picture.w, picture.h, colours::kMapCave);
+    drawCave(canvas, level, picture);
     const bool fits = way.mapWidth == picture.w && way.mapHeight == picture.h;
     if (known && fits) {
-        drawWay(graphics, way, picture, columns);
+        drawWay(canvas, way, picture, columns);
         if (!way.passable) {
-            drawBlocked(graphics, way, picture);
+            drawBlocked(canvas, way, picture);
         }
         const pilot::Rows& tight = way.mapTightest;
         if (way.passable && way.tightestColumn >= 0 && tight.top <= tight.bottom) {
             const pilot::WayShade shade = pilot::wayShade(0);
-            frame(graphics, picture.x + way.tightestColumn * kMapCell, picture.y + tight.top - 3,
+            frame(canvas, picture.x + way.tightestColumn * kMapCell, picture.y + tight.top - 3,
                   kMapCell, tight.bottom - tight.top + 7, 1,
-                  graphics.mapColor(shade.r, shade.g, shade.b));
+                  canvas.pixelOf(Colour{shade.r, shade.g, shade.b}));
         }
         const pilot::Post& post = way.mapNarrowest;
         if (post.shown) {
-            graphics.fillBox(picture.x + post.x, picture.y + std::max(post.top, 0), 1,
-                             std::min(post.bottom, picture.h) - std::max(post.top, 0),
-                             pixelOf(graphics, kNarrowest));
+            canvas.fillBox(picture.x + post.x, picture.y + std::max(post.top, 0), 1,
+                           std::min(post.bottom, picture.h) - std::max(post.top, 0),
+                           colours::kNarrowest);
         }
     }
     // The view's columns, framed; over the level's seam, in two parts.
-    const Uint32 white = pixelOf(graphics, kPointedSwatch);
+    const Canvas::Pixel white = canvas.pixelOf(colours::kPointedSwatch);
     const int32_t shown = std::min(kViewColumns, columns);
     const int32_t first = wrapIndex(viewColumn, std::max(columns, 1));
     const int32_t before = std::min(shown, columns - first);
-    frame(graphics, picture.x + first * kMapCell - 2, picture.y - 2, before * kMapCell + 4,
+    frame(canvas, picture.x + first * kMapCell - 2, picture.y - 2, before * kMapCell + 4,
           picture.h + 4, 2, white);
     if (before < shown) {
-        frame(graphics, picture.x - 2, picture.y - 2, (shown - before) * kMapCell + 4,
-              picture.h + 4, 2, white);
+        frame(canvas, picture.x - 2, picture.y - 2, (shown - before) * kMapCell + 4, picture.h + 4,
+              2, white);
     }
     // Every eighth column's number above it.
-    Font& font = graphics.fonts[1];
     for (int32_t column = 0; column < columns; column += 8) {
-        font.print(column, picture.x + column * kMapCell, band.y + kMapMargin + 1);
+        canvas.print(TextFont::Negative, column, picture.x + column * kMapCell,
+                     band.y + kMapMargin + 1);
     }
 }
 

@@ -12,7 +12,7 @@
 #include "editor/MapLayout.h"
 #include "world/Level.h"
 
-class Graphics;
+class Canvas;
 
 namespace editor {
 
@@ -30,7 +30,6 @@ int32_t viewColumnCentring(int32_t column, int32_t columns);
 
 // Draws the band: the cave, and over it what the proof found when `known`, and the view's
 // columns from `viewColumn` on framed; queues the column numbers on font 1.
-void drawMap(Graphics& graphics, const Level& level, const Way& way, bool known,
-             int32_t viewColumn);
+void drawMap(Canvas& canvas, const Level& level, const Way& way, bool known, int32_t viewColumn);
 
 }  // namespace editor

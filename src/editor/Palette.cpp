@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
-#include "editor/StudioColours.h"
-#include "render/Graphics.h"
+#include "canvas/Canvas.h"
+#include "canvas/Colours.h"
 #include "world/Playfield.h"
-#include "world/Sprite.h"
 
 namespace editor {
 
@@ -56,15 +55,16 @@ bool holds(const Rect& box, int32_t x, int32_t y) {
 }
 
 // A frame `thickness` pixels wide just outside the box.
-void frame(Graphics& graphics, const Rect& box, int32_t thickness, Uint32 color) {
+void frame(Canvas& canvas, const Rect& box, int32_t thickness, Colour colour) {
     const int32_t x = box.x - thickness;
     const int32_t y = box.y - thickness;
     const int32_t w = box.w + 2 * thickness;
     const int32_t h = box.h + 2 * thickness;
-    graphics.fillBox(x, y, w, thickness, color);
-    graphics.fillBox(x, y + h - thickness, w, thickness, color);
-    graphics.fillBox(x, y, thickness, h, color);
-    graphics.fillBox(x + w - thickness, y, thickness, h, color);
+    const Canvas::Pixel pixel = canvas.pixelOf(colour);
+    canvas.fillBox(x, y, w, thickness, pixel);
+    canvas.fillBox(x, y + h - thickness, w, thickness, pixel);
+    canvas.fillBox(x, y, thickness, h, pixel);
+    canvas.fillBox(x + w - thickness, y, thickness, h, pixel);
 }
 
 }  // namespace
@@ -109,23 +109,19 @@ std::string shapeName(TileType type) {
     return type == EMPTY ? name : name.substr(0, name.rfind('_'));
 }
 
-void drawPalette(Graphics& graphics, At corner, int32_t pictureSlot, TileType brush,
-                 int32_t pointerX, int32_t pointerY) {
+void drawPalette(Canvas& canvas, At corner, int32_t pictureSlot, TileType brush, int32_t pointerX,
+                 int32_t pointerY) {
     const Rect panel = palettePanel(corner);
-    graphics.fillBox(panel.x, panel.y, panel.w, panel.h, pixelOf(graphics, kShade));
-    frame(graphics, Rect{panel.x + 2, panel.y + 2, panel.w - 4, panel.h - 4}, 2,
-          pixelOf(graphics, kPaletteEdge));
-    SDL_Surface* picture = pictureSlot >= 0 && pictureSlot < Graphics::kSpriteCapacity
-                               ? graphics.spriteSurfaces[pictureSlot]
-                               : nullptr;
-    Font& font = graphics.fonts[1];
-    const int32_t g = graphics.fonts[0].dst.w;
+    canvas.fillBox(panel.x, panel.y, panel.w, panel.h, colours::kShade);
+    frame(canvas, Rect{panel.x + 2, panel.y + 2, panel.w - 4, panel.h - 4}, 2,
+          colours::kPaletteEdge);
+    const int32_t g = canvas.glyphWidth();
     for (int32_t half = 0; half < 2; ++half) {
         for (int32_t rotation = 0; rotation < 4; ++rotation) {
             const int32_t width =
                 static_cast<int32_t>(std::char_traits<char>::length(kRotations[rotation])) * g;
-            font.print(
-                kRotations[rotation],
+            canvas.print(
+                TextFont::Negative, kRotations[rotation],
                 corner.x + swatchesLeft(half) + rotation * kPitch + (kSwatchSide - width) / 2,
                 corner.y + kPadding);
         }
@@ -133,16 +129,16 @@ void drawPalette(Graphics& graphics, At corner, int32_t pictureSlot, TileType br
     const int32_t lit = swatchAt(corner, pointerX, pointerY);
     for (const Swatch& swatch : paletteSwatches(corner)) {
         if (swatch.type == EMPTY || (swatch.type - 1) % 4 == 0) {
-            font.print(shapeName(swatch.type).c_str(), swatch.box.x - kNameWidth,
-                       swatch.box.y + (kSwatchSide - g) / 2);
+            canvas.print(TextFont::Negative, shapeName(swatch.type).c_str(),
+                         swatch.box.x - kNameWidth, swatch.box.y + (kSwatchSide - g) / 2);
         }
-        Sprite thumbnail(kSwatchSide * swatch.type, 0, kSwatchSide, kSwatchSide, swatch.box.x,
-                         swatch.box.y, kSwatchSide, kSwatchSide);
-        graphics.blitSprite(&thumbnail, picture);
+        canvas.blitSpritePart(pictureSlot,
+                              Rect{kSwatchSide * swatch.type, 0, kSwatchSide, kSwatchSide},
+                              swatch.box.x, swatch.box.y);
         if (swatch.type == brush) {
-            frame(graphics, swatch.box, 2, pixelOf(graphics, kChosen));
+            frame(canvas, swatch.box, 2, colours::kChosen);
         } else if (swatch.type == lit) {
-            frame(graphics, swatch.box, 1, pixelOf(graphics, kPointedSwatch));
+            frame(canvas, swatch.box, 1, colours::kPointedSwatch);
         }
     }
 }

@@ -14,7 +14,7 @@
 // cave. Each shape has a line of its own, its name at the left and its four rotations beside
 // it under their headings (0, 90, 180, 270); the empty tile (the eraser) and four shapes stand in
 // the left half, the other five shapes in the right half.
-class Graphics;
+class Canvas;
 
 namespace editor {
 
@@ -56,7 +56,7 @@ std::string shapeName(TileType type);
 // Draws the panel at `corner` from the picture in sprite slot `pictureSlot`: its lines' names
 // and the rotations' headings (queued on font 1), the brush's swatch framed and the swatch under
 // the pointer lit.
-void drawPalette(Graphics& graphics, At corner, int32_t pictureSlot, TileType brush,
-                 int32_t pointerX, int32_t pointerY);
+void drawPalette(Canvas& canvas, At corner, int32_t pictureSlot, TileType brush, int32_t pointerX,
+                 int32_t pointerY);
 
 }  // namespace editor

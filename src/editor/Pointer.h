@@ -23,9 +23,9 @@ public:
     int32_t x = 0;               // where the pointer stood for this frame's editing: in the
     int32_t y = 0;               // studio, where a click between frames happened
     bool leftWentDown = false;   // the left button went down since the last frame
-    bool leftDown = false;       // the left button as SDL holds it now
+    bool leftDown = false;       // the left button as the mouse holds it now
     bool rightWentDown = false;  // the right button went down since the last frame
-    bool rightDown = false;      // the right button as SDL holds it now
+    bool rightDown = false;      // the right button as the mouse holds it now
     bool ctrl = false;           // Ctrl was down: the left button erases
     // In the studio, Shift was down: the left button drags a rectangle, the right one a region.
     bool shift = false;
@@ -49,7 +49,8 @@ public:
         return actions_ != nullptr && actions_->pressed(action);
     }
 
-    // The frame's editing is over: the buttons as SDL holds them are the next frame's "before".
+    // The frame's editing is over: the buttons as the mouse holds them are the next frame's
+    // "before".
     void frameDone() {
         leftWasDown_ = leftDown;
         rightWasDown_ = rightDown;

@@ -1,6 +1,6 @@
 #include "editor/RectangleSelection.h"
-#include "editor/StudioColours.h"
-#include "render/Graphics.h"
+#include "canvas/Canvas.h"
+#include "canvas/Colours.h"
 
 #include <algorithm>
 
@@ -37,27 +37,27 @@ CellSpan RectangleSelection::span(int32_t columns) const {
     return cells;
 }
 
-void drawSelection(Graphics& graphics, const CellSpan& span, const Placement& placement,
+void drawSelection(Canvas& canvas, const CellSpan& span, const Placement& placement,
                    int32_t columns, Colour colour) {
     const int32_t x = screenXOf(placement, span.left, columns);
     const int32_t y = kCellSize * span.top;
     const int32_t w = kCellSize * span.width;
     const int32_t h = kCellSize * (span.bottom - span.top + 1);
-    const Uint32 dark = pixelOf(graphics, kShade);
-    const Uint32 bright = pixelOf(graphics, colour);
+    const Canvas::Pixel dark = canvas.pixelOf(colours::kShade);
+    const Canvas::Pixel bright = canvas.pixelOf(colour);
     // A bright band between two dark lines reads on the rock and on the open cave alike.
-    graphics.fillBox(x - 3, y - 3, w + 6, 1, dark);
-    graphics.fillBox(x - 3, y + h + 2, w + 6, 1, dark);
-    graphics.fillBox(x - 3, y - 3, 1, h + 6, dark);
-    graphics.fillBox(x + w + 2, y - 3, 1, h + 6, dark);
-    graphics.fillBox(x - 2, y - 2, w + 4, 3, bright);
-    graphics.fillBox(x - 2, y + h - 1, w + 4, 3, bright);
-    graphics.fillBox(x - 2, y - 2, 3, h + 4, bright);
-    graphics.fillBox(x + w - 1, y - 2, 3, h + 4, bright);
-    graphics.fillBox(x + 1, y + 1, w - 2, 1, dark);
-    graphics.fillBox(x + 1, y + h - 2, w - 2, 1, dark);
-    graphics.fillBox(x + 1, y + 1, 1, h - 2, dark);
-    graphics.fillBox(x + w - 2, y + 1, 1, h - 2, dark);
+    canvas.fillBox(x - 3, y - 3, w + 6, 1, dark);
+    canvas.fillBox(x - 3, y + h + 2, w + 6, 1, dark);
+    canvas.fillBox(x - 3, y - 3, 1, h + 6, dark);
+    canvas.fillBox(x + w + 2, y - 3, 1, h + 6, dark);
+    canvas.fillBox(x - 2, y - 2, w + 4, 3, bright);
+    canvas.fillBox(x - 2, y + h - 1, w + 4, 3, bright);
+    canvas.fillBox(x - 2, y - 2, 3, h + 4, bright);
+    canvas.fillBox(x + w - 1, y - 2, 3, h + 4, bright);
+    canvas.fillBox(x + 1, y + 1, w - 2, 1, dark);
+    canvas.fillBox(x + 1, y + h - 2, w - 2, 1, dark);
+    canvas.fillBox(x + 1, y + 1, 1, h - 2, dark);
+    canvas.fillBox(x + w - 2, y + 1, 1, h - 2, dark);
 }
 
 }  // namespace editor

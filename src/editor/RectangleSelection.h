@@ -2,13 +2,13 @@
 
 #include <cstdint>
 
+#include "canvas/Colour.h"
 #include "editor/LevelView.h"
-#include "editor/StudioColours.h"
 
 // The studio's rectangles: Shift with the left button drags one from the cell where the button
 // went down to the cell under the pointer; letting go fills it (or, with Ctrl, erases it). Shift
 // with the right button drags a region the same way, which stays chosen for copying.
-class Graphics;
+class Canvas;
 
 namespace editor {
 
@@ -38,7 +38,7 @@ struct RectangleSelection {
 
 // Draws the span's frame where the placement shows it, a band of the colour between dark lines:
 // amber for a rectangle to fill, red to erase, blue for a region.
-void drawSelection(Graphics& graphics, const CellSpan& span, const Placement& placement,
+void drawSelection(Canvas& canvas, const CellSpan& span, const Placement& placement,
                    int32_t columns, Colour colour);
 
 }  // namespace editor

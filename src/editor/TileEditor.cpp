@@ -6,7 +6,6 @@
 #include "editor/Palette.h"
 #include "readers/LevelFiles.h"
 #include "readers/Printable.h"
-#include "render/Graphics.h"
 
 TileEditor::TileEditor(std::string levelName)
     : tileReader(),
@@ -31,18 +30,18 @@ editor::CellWork TileEditor::work(Level& level) {
     return editor::CellWork{level, tileReader, history, studio};
 }
 
-void TileEditor::act(const input::Actions& actions, Level& level, Graphics& graphics,
-                     const std::function<void(uint32_t)>& sleep) {
+void TileEditor::act(const input::Actions& actions, Level& level, Canvas& canvas,
+                     const TileImages& images, const std::function<void(uint32_t)>& sleep) {
     pointer_.update(actions, studio, clock());
     if (editor::hasCells(level)) {
         const editor::Cell cell = cellAt(level, pointer_.x, pointer_.y);
-        useTools(level, cell, graphics);
+        useTools(level, cell, images, canvas);
         const editor::Pointer::BrushStep step = pointer_.brushStep;
         if (step.pauseFirst) {
             sleep(kCycleSleepMs);
         }
         if (step.back || step.forward) {
-            stepBrush(level, cell, graphics, step.back, step.forward);
+            stepBrush(level, cell, images, step.back, step.forward);
         }
     }
     pointer_.frameDone();
@@ -55,14 +54,15 @@ void TileEditor::act(const input::Actions& actions, Level& level, Graphics& grap
             edits += 1;
         }
     }
-    keyCommands(level, graphics);
+    keyCommands(level, images);
 }
 
-void TileEditor::useTools(Level& level, editor::Cell cell, Graphics& graphics) {
+void TileEditor::useTools(Level& level, editor::Cell cell, const TileImages& images,
+                          Canvas& canvas) {
     const editor::Buttons& held = pointer_.held;
     const bool overPalette = paletteOpen() && editor::onPalette(paletteAt, pointer_.x, pointer_.y);
     if (overPalette && pointer_.leftWentDown) {
-        takeFromPalette(level, graphics);
+        takeFromPalette(level, images);
         strokeOnPalette_ = true;
     }
     const bool overMap = onOpenMap(level, pointer_.x, pointer_.y);
@@ -92,7 +92,7 @@ void TileEditor::useTools(Level& level, editor::Cell cell, Graphics& graphics) {
     }
     const editor::CellWork tools = work(level);
     if (held.middle) {
-        editor::copyCell(tools, cell, graphics, brush);
+        editor::copyCell(tools, cell, images, canvas, brush);
         brushPreview = brush;
     }
     if (held.left) {
@@ -100,16 +100,16 @@ void TileEditor::useTools(Level& level, editor::Cell cell, Graphics& graphics) {
     }
     editor::dropHeldTile(tools, cell, heldTile);
     if (held.right && heldTile.type == EMPTY) {
-        editor::pickUp(tools, cell, graphics, heldTile);
+        editor::pickUp(tools, cell, images, heldTile);
     }
 }
 
-void TileEditor::takeFromPalette(Level& level, Graphics& graphics) {
+void TileEditor::takeFromPalette(Level& level, const TileImages& images) {
     const int32_t type = editor::swatchAt(paletteAt, pointer_.x, pointer_.y);
     if (type < 0) {
         return;
     }
-    brush = editor::freshTile(work(level), brush, tileTypeName(type), graphics);
+    brush = editor::freshTile(work(level), brush, tileTypeName(type), images);
     brushPreview = brush;
     // Picked: the palette makes way for the cave.
     paletteShown = false;
@@ -202,15 +202,14 @@ bool TileEditor::pasteShown() const {
     return pastePending_ && !copied.empty();
 }
 
-void TileEditor::stepBrush(Level& level, editor::Cell cell, Graphics& graphics, bool back,
+void TileEditor::stepBrush(Level& level, editor::Cell cell, const TileImages& images, bool back,
                            bool forward) {
     const TileType next = editor::cycledBrushType(brush.type, back, forward);
-    brush =
-        editor::freshTile(work(level), editor::tileAt(level, cell), tileTypeName(next), graphics);
+    brush = editor::freshTile(work(level), editor::tileAt(level, cell), tileTypeName(next), images);
     brushPreview = brush;
 }
 
-void TileEditor::keyCommands(Level& level, Graphics& graphics) {
+void TileEditor::keyCommands(Level& level, const TileImages& images) {
     using input::Action;
     if (pointer_.pressed(Action::Save)) {
         save(level);
@@ -225,7 +224,7 @@ void TileEditor::keyCommands(Level& level, Graphics& graphics) {
         return;
     }
     if (pointer_.pressed(Action::Revert)) {
-        revert(level, graphics);
+        revert(level, images);
     }
     if (pointer_.pressed(Action::CopyRegion) || pointer_.pressed(Action::CutRegion)) {
         copyRegion(level, pointer_.pressed(Action::CutRegion));
@@ -281,11 +280,11 @@ bool TileEditor::save(const Level& level) {
     return saved.written;
 }
 
-void TileEditor::revert(Level& level, Graphics& graphics) {
+void TileEditor::revert(Level& level, const TileImages& images) {
     if (!editor::hasCells(level)) {
         return;
     }
-    const Level fromFile = editor::LevelDocument::fileLevel(level, levelName, graphics);
+    const Level fromFile = editor::LevelDocument::fileLevel(level, levelName, images);
     const bool changed = takeCells(level, fromFile);
     document_.readAgain(fromFile, edits);
     if (changed) {

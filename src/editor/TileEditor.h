@@ -21,7 +21,7 @@
 #include "world/Level.h"
 #include "world/Tile.h"
 
-class Graphics;
+class Canvas;
 
 // The live tile editor: the mouse paints, erases, copies and moves the tiles of the level in
 // memory while the game runs, and comma and period choose the brush. Ctrl+Z takes the last
@@ -90,8 +90,9 @@ public:
     // button), then one step of the brush when comma or period is down, after a pause (in the
     // studio, one a press and the key's repeats, without a pause). Then,
     // once the buttons are all up, the stroke's changes become one step of the history; last
-    // Ctrl+S, Ctrl+Z or Ctrl+Y, once for each press of S, Z or Y while Ctrl is down.
-    void act(const input::Actions& actions, Level& level, Graphics& graphics,
+    // Ctrl+S, Ctrl+Z or Ctrl+Y, once for each press of S, Z or Y while Ctrl is down. Tiles taken
+    // from their files get their pictures through `images`.
+    void act(const input::Actions& actions, Level& level, Canvas& canvas, const TileImages& images,
              const std::function<void(uint32_t)>& sleep);
 
     // A new round has read the level again: the history of the last one is forgotten.
@@ -112,8 +113,8 @@ public:
     bool save(const Level& level);
 
     // Reads the level's file again and puts every cell back as the file has it, as one step
-    // that Ctrl+Z takes back.
-    void revert(Level& level, Graphics& graphics);
+    // that Ctrl+Z takes back; the file's tiles get their pictures through `images`.
+    void revert(Level& level, const TileImages& images);
 
     // Puts every cell of `wanted` (its own column 0 first, nothing scrolled) into the level where
     // its tile differs, as one step that Ctrl+Z takes back. True when a cell changed.
@@ -127,7 +128,7 @@ public:
     // Queues the brush's name, the round's seconds and, one glyph above the pointer, the name
     // of the tile under it, on font 1; below the seconds, the latest message for as long as it
     // lasts.
-    void queueText(const input::Actions& actions, const Level& level, Graphics& graphics,
+    void queueText(const input::Actions& actions, const Level& level, Canvas& canvas,
                    int32_t seconds) const;
 
     // The message in the window, empty when none shows.
@@ -140,17 +141,17 @@ public:
     // Drawn before the level, so that rock covers it where it is opaque; not in the studio,
     // whose marks outline the cell after the level.
     void outlineCellUnderMouse(const input::Actions& actions, const Level& level,
-                               Graphics& graphics) const;
+                               Canvas& canvas) const;
 
     // Drawn last before the flip: the brush where its tile file places it, and cell (0, 0)'s
     // outline around it.
-    void drawPreview(Graphics& graphics);
+    void drawPreview(Canvas& canvas);
 
     // The studio's marks over the level, drawn after it: the rectangle being dragged, the
     // region, the outline of the cell under the pointer and, over it, the brush or the tile
     // carried as a see-through ghost (a red cross where the left button would erase), or from a
     // copy or a cut until the paste the copied block where Ctrl+V would put it; then the palette.
-    void drawStudioMarks(const Level& level, Graphics& graphics);
+    void drawStudioMarks(const Level& level, Canvas& canvas);
 
     // Whether the palette is on the screen.
     bool paletteOpen() const { return studio && view.shown && paletteShown; }
@@ -175,20 +176,21 @@ private:
     void dragRegion(Level& level, editor::Cell cell);
     // Whether the copied block follows the pointer, and draws it there.
     bool pasteShown() const;
-    void drawPastePreview(const Level& level, Graphics& graphics);
+    void drawPastePreview(const Level& level, Canvas& canvas);
 
     // Undo (`back`) or redo: puts the cells of the step back as they were before or after it.
     void replay(Level& level, bool back);
 
     // The cell tools for this frame's buttons on the cell, or the palette's swatch.
-    void useTools(Level& level, editor::Cell cell, Graphics& graphics);
+    void useTools(Level& level, editor::Cell cell, const TileImages& images, Canvas& canvas);
     // Ctrl+S, Ctrl+Z, Ctrl+Y; in the studio Ctrl+R, P and the edit view's moves.
-    void keyCommands(Level& level, Graphics& graphics);
+    void keyCommands(Level& level, const TileImages& images);
     // One step of the brush: back (comma) or forward (period).
-    void stepBrush(Level& level, editor::Cell cell, Graphics& graphics, bool back, bool forward);
-    void takeFromPalette(Level& level, Graphics& graphics);
+    void stepBrush(Level& level, editor::Cell cell, const TileImages& images, bool back,
+                   bool forward);
+    void takeFromPalette(Level& level, const TileImages& images);
     void dragRectangle(Level& level, editor::Cell cell);
-    void queueStudioText(const Level& level, Graphics& graphics) const;
+    void queueStudioText(const Level& level, Canvas& canvas) const;
 
     editor::Pointer pointer_;
     editor::Messages messages_;

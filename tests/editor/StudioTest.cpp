@@ -20,11 +20,11 @@
 #include "SdlEvents.h"
 #include "TestDirs.h"
 #include "app/Game.h"
+#include "canvas/Colours.h"
 #include "editor/EditorRules.h"
 #include "editor/EditorText.h"
 #include "editor/MapStrip.h"
 #include "editor/Palette.h"
-#include "editor/StudioColours.h"
 #include "pilot/PersonGrade.h"
 #include "readers/LevelWriter.h"
 #include "world/Playfield.h"
@@ -246,7 +246,7 @@ protected:
         letGo(SDLK_LSHIFT);
     }
 
-    Uint32 colourOf(editor::Colour colour) const {
+    Uint32 colourOf(Colour colour) const {
         return game->scene.graphics.mapColor(colour.red, colour.green, colour.blue);
     }
 
@@ -721,7 +721,7 @@ TEST_F(StudioTest, TheStatusCornerNamesTheCellUnderThePointerAndTheViewNumbersIt
     EXPECT_TRUE(showsText(shot, font, "5", 27, y));
     EXPECT_TRUE(showsText(shot, font, "16", 11 * 64 + 23, y));
     // The grid's dashes on a border between two empty cells, and none inside a cell.
-    const Uint32 dash = editor::pixelOf(game->scene.graphics, editor::kGrid);
+    const Uint32 dash = colourOf(colours::kGrid);
     EXPECT_EQ(shot.at(9 * 64, 3 * 64 + 20), dash);
     EXPECT_EQ(shot.at(9 * 64 + 20, 4 * 64), dash);
     EXPECT_NE(shot.at(9 * 64 + 20, 3 * 64 + 20), dash);
@@ -862,7 +862,7 @@ TEST_F(StudioTest, ABlockedVerdictSaysWhyAndWMarksTheCellsTheLastFlightsCrashInt
                           at.y, [](int x, int) { return x == 64; }))
         << way.reason;
 
-    const Uint32 crash = colourOf(editor::kCrash);
+    const Uint32 crash = colourOf(colours::kCrash);
     const Uint32 line = game->scene.graphics.mapColor(110, 250, 210);
     const int columnX = 8 * 64;
     std::vector<bool> marked(kLevelRows, false);
@@ -1114,9 +1114,9 @@ TEST_F(StudioTest, ARegionCopiedWithCtrlCPastesAtThePointerAsOneStep) {
     EXPECT_EQ(game->editor.heldTile.type, EMPTY);
     EXPECT_TRUE(game->editor.regionChosen);
     pointAt(4, 10);
-    EXPECT_EQ(pixelAt(2 * 64 - 1, 100), colourOf(editor::kRegion)) << "the region's frame";
-    EXPECT_EQ(pixelAt(4 * 64 + 1, 100), colourOf(editor::kRegion));
-    EXPECT_NE(pixelAt(5 * 64 + 1, 100), colourOf(editor::kRegion));
+    EXPECT_EQ(pixelAt(2 * 64 - 1, 100), colourOf(colours::kRegion)) << "the region's frame";
+    EXPECT_EQ(pixelAt(4 * 64 + 1, 100), colourOf(colours::kRegion));
+    EXPECT_NE(pixelAt(5 * 64 + 1, 100), colourOf(colours::kRegion));
 
     withCtrl(SDLK_c);
     EXPECT_EQ(game->editor.shownMessage(), "Copied 2 columns by 2 rows: Ctrl+V pastes");
@@ -1124,11 +1124,11 @@ TEST_F(StudioTest, ARegionCopiedWithCtrlCPastesAtThePointerAsOneStep) {
     EXPECT_EQ(game->editor.edits, 0u);
     // The block follows the pointer: its frame stands at the pointer's cell, then moves with it.
     pointAt(3, 6);
-    EXPECT_EQ(pixelAt(6 * 64 - 1, 3 * 64 + 20), colourOf(editor::kRegion));
+    EXPECT_EQ(pixelAt(6 * 64 - 1, 3 * 64 + 20), colourOf(colours::kRegion));
     const Uint32 ghostBefore = pixelAt(6 * 64 + 32, 3 * 64 + 32);
     pointAt(4, 8);
-    EXPECT_EQ(pixelAt(8 * 64 - 1, 4 * 64 + 20), colourOf(editor::kRegion));
-    EXPECT_NE(pixelAt(6 * 64 - 1, 3 * 64 + 20), colourOf(editor::kRegion));
+    EXPECT_EQ(pixelAt(8 * 64 - 1, 4 * 64 + 20), colourOf(colours::kRegion));
+    EXPECT_NE(pixelAt(6 * 64 - 1, 3 * 64 + 20), colourOf(colours::kRegion));
     EXPECT_NE(pixelAt(6 * 64 + 32, 3 * 64 + 32), ghostBefore) << "the see-through square left";
     EXPECT_EQ(ownOrder(), fixtureLevel()) << "the preview puts nothing in";
 
@@ -1212,8 +1212,8 @@ TEST_F(StudioTest, MShowsTheMapAndAClickOnItMovesTheView) {
 
     tap(SDLK_m);
     ASSERT_TRUE(game->editor.mapOpen());
-    const Uint32 rock = colourOf(editor::kMapRock);
-    const Uint32 white = colourOf(editor::kPointedSwatch);
+    const Uint32 rock = colourOf(colours::kMapRock);
+    const Uint32 white = colourOf(colours::kPointedSwatch);
     const auto mapX = [&](int column) { return picture.x + column * editor::kMapCell; };
     const auto mapY = [&](int row) { return picture.y + row * editor::kMapCell; };
     EXPECT_NE(before, rock);
@@ -1231,12 +1231,12 @@ TEST_F(StudioTest, MShowsTheMapAndAClickOnItMovesTheView) {
     ASSERT_EQ(way.blockedColumn, 11);
     ASSERT_FALSE(way.crashCells.empty());
     const flight::Cell crash = way.crashCells.front();
-    EXPECT_EQ(pixelAt(mapX(crash.column), mapY(crash.row) + 6), colourOf(editor::kCrash));
+    EXPECT_EQ(pixelAt(mapX(crash.column), mapY(crash.row) + 6), colourOf(colours::kCrash));
     for (int row = 1; row <= 6; ++row) {
         const bool crashed =
             std::any_of(way.crashCells.begin(), way.crashCells.end(),
                         [row](const flight::Cell& cell) { return cell.row == row; });
-        EXPECT_EQ(pixelAt(mapX(11) + 5, mapY(row) + 5), crashed ? colourOf(editor::kCrash) : rock)
+        EXPECT_EQ(pixelAt(mapX(11) + 5, mapY(row) + 5), crashed ? colourOf(colours::kCrash) : rock)
             << "the column painted, row " << row;
     }
 

@@ -25,6 +25,7 @@
 #include "input/Actions.h"
 #include "input/MouseAndKeyboard.h"
 #include "readers/LevelReader.h"
+#include "render/GraphicsCanvas.h"
 #include "world/Playfield.h"
 
 namespace {
@@ -138,7 +139,8 @@ struct Editing {
     void frame() {
         const size_t steps = editor.history.undoSteps();
         actions.update(keys);
-        editor.act(actions, level, graphics, [](Uint32) {});
+        GraphicsCanvas canvas(graphics);
+        editor.act(actions, level, canvas, tileImagesFrom(graphics), [](Uint32) {});
         graphics.discardText();
         if (recording && editor.history.undoSteps() > steps) {
             after.push_back(contents());

@@ -1,14 +1,14 @@
 #include <sstream>
 
 #include "Probe.h"
+#include "canvas/Colours.h"
 #include "editor/MapLayout.h"
-#include "editor/StudioColours.h"
 
 namespace probe {
 
 namespace {
 
-uint32_t rgbOf(editor::Colour colour) {
+uint32_t rgbOf(Colour colour) {
     return (uint32_t{colour.red} << 16) | (uint32_t{colour.green} << 8) | colour.blue;
 }
 
@@ -37,7 +37,7 @@ int map(const char* shotFile, const char* levelFile, int viewColumn) {
         return 2;
     }
     const Rect picture = editor::mapPicture(kRows, kColumns);
-    const uint32_t rock = rgbOf(editor::kMapRock);
+    const uint32_t rock = rgbOf(colours::kMapRock);
     const int inset[2] = {3, editor::kMapCell - 4};
     int checked = 0;
     for (int row = 0; row < kRows; ++row) {
@@ -67,7 +67,7 @@ int map(const char* shotFile, const char* levelFile, int viewColumn) {
     }
     const int frameX = picture.x + viewColumn * editor::kMapCell - 1;
     const int frameY = picture.y + picture.h / 2;
-    if (!shot.inside(frameX, frameY) || shot.at(frameX, frameY) != rgbOf(editor::kPointedSwatch)) {
+    if (!shot.inside(frameX, frameY) || shot.at(frameX, frameY) != rgbOf(colours::kPointedSwatch)) {
         std::fprintf(stderr, "no frame of the view at column %d of the map\n", viewColumn);
         return 1;
     }
