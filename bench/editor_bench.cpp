@@ -14,6 +14,8 @@
 #include "editor/Way.h"
 #include "flight/Flight.h"
 #include "input/Actions.h"
+#include "input/Scan.h"
+#include "input/Clock.h"
 #include "input/MouseAndKeyboard.h"
 #include "pilot/Proof.h"
 #include "readers/EntityReader.h"
@@ -38,7 +40,7 @@ void BM_EditorFrame(benchmark::State& state, Action action) {
     QuietStdout quiet;
     Level level(8, 64, TileReader());
     LevelReader().populateLevel("level_0", level, tileImagesFrom(graphics()));
-    TileEditor editor;
+    TileEditor editor(kDefaultLevel, millisecondsSinceStart);
     editor.brush = editor.tileReader.getTile("square_0");
     MouseAndKeyboard keys;
     keys.mouseX = 5 * 64 + 10;  // over rock in the shipped level's first screen
@@ -51,8 +53,9 @@ void BM_EditorFrame(benchmark::State& state, Action action) {
     GraphicsCanvas canvas(graphics());
     const long before = allocationCount();
     for (auto _ : state) {
-        actions.update(keys);  // the frame's scan, read through the game's table
-        editor.act(actions, level, canvas, tileImagesFrom(graphics()), noPause);
+        actions.update(input::scanOf(keys));  // the frame's scan, read through the game's table
+        editor.act(actions, level, editor::storedCells(), tileImagesFrom(graphics()), noPause);
+        editor.queueText(actions, level, canvas, 12);  // with the copy's words when it copies
         graphics().discardText();
     }
     state.counters["allocations"] = benchmark::Counter(

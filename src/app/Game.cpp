@@ -7,7 +7,7 @@
 Game::Game(std::string levelName, Round::Clock roundClock)
     : scene(std::move(levelName), SceneChoices{}, std::move(roundClock)),
       actions(input::kGameBindings),
-      editor(scene.levelName) {}
+      editor(scene.levelName, millisecondsSinceStart) {}
 
 bool Game::runFrame() {
     scene.beginFrame();
@@ -16,7 +16,7 @@ bool Game::runFrame() {
     scene.outlineToggle(actions);
     Round& round = scene.round;
     GraphicsCanvas canvas(scene.graphics);
-    editor.act(actions, round.level(), canvas, tileImagesFrom(scene.graphics),
+    editor.act(actions, round.level(), editor::storedCells(), tileImagesFrom(scene.graphics),
                [this](uint32_t ms) { scene.pause(ms); });
     round.step(scene.physics, actions.held(input::Action::Climb),
                actions.held(input::Action::Start));

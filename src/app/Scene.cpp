@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/RoundText.h"
+#include "input/Scan.h"
 #include "editor/Palette.h"
 #include "flight/Flight.h"
 #include "readers/Printable.h"
@@ -111,7 +112,7 @@ void Scene::beginFrame() {
 void Scene::scanInput(input::Actions& actions) {
     input.keyboard.scan();
     input.joystick.scan();
-    actions.update(input.keyboard, input.joystick);
+    actions.update(input::scanOf(input.keyboard, &input.joystick));
 }
 
 void Scene::consoleCounter() {

@@ -49,8 +49,7 @@ Studio::Studio(std::string levelName, Round::Clock roundClock)
     : scene(std::move(levelName), SceneChoices{"welcomeStudio", true, false},
             std::move(roundClock)),
       actions(input::kStudioBindings),
-      editor(scene.levelName) {
-    editor.studio = true;
+      editor(scene.levelName, millisecondsSinceStart) {
     editor.paletteSlot = scene.palettePicture.surfaceIndex;
     editor.levelRead(scene.round.level());
     scene.graphics.setCaption(caption(scene.levelName, false));
@@ -65,8 +64,8 @@ bool Studio::runFrame() {
     scene.outlineToggle(actions);
     Round& round = scene.round;
     GraphicsCanvas canvas(scene.graphics);
-    editor.act(actions, round.level(), canvas, tileImagesFrom(scene.graphics),
-               [this](uint32_t ms) { scene.pause(ms); });
+    editor.act(actions, round.level(), editor::drawnCells(editor.view, round.level()),
+               tileImagesFrom(scene.graphics), [this](uint32_t ms) { scene.pause(ms); });
     followTheEdits();
     if (roundMoves) {
         // The pilot is asked only while the round plays.
@@ -78,7 +77,7 @@ bool Studio::runFrame() {
         return false;
     }
     scene.consoleStatus();
-    editor.queueText(actions, round.level(), canvas, round.seconds());
+    editor.queueStudioText(round.level(), canvas, round.seconds());
     queueStatus();
     if (round.crashed() && !editor.view.shown) {
         scene.queueCrashText();
@@ -225,6 +224,7 @@ void Studio::draw() {
         editor::drawMap(canvas, round.level(), way.way(), way.known(), editor.view.column);
     }
     graphics.blitText();
+    editor.drawBrushTray(canvas);
     editor.drawPreview(canvas);
     graphics.flip();
     if (round.restartDue() && !editor.view.shown) {

@@ -2,8 +2,6 @@
 
 #include <cstddef>
 
-#include "canvas/Canvas.h"
-#include "editor/EditorText.h"
 
 namespace editor {
 
@@ -71,24 +69,9 @@ Tile freshTile(const CellWork& work, const Tile& source, const char* name,
     return tile;
 }
 
-void copyCell(const CellWork& work, Cell cell, const TileImages& images, Canvas& canvas,
-              Tile& brush) {
+void copyCell(const CellWork& work, Cell cell, const TileImages& images, Tile& brush) {
     const Tile& source = tileAt(work.level, cell);
     brush = freshTile(work, source, source.getPath(), images);
-    constexpr TextFont font = TextFont::Plain;
-    if (work.scrolled) {
-        // The studio's place for it, with the level's own column.
-        const int32_t g = canvas.glyphWidth();
-        using namespace editor_text;
-        canvas.print(font, "Copied", studioCopied(g).x, studioCopied(g).y);
-        canvas.print(font, cell.row, studioCopiedRow(g).x, studioCopiedRow(g).y);
-        canvas.print(font, work.level.ownColumn(cell.column), studioCopiedColumn(g).x,
-                     studioCopiedColumn(g).y);
-        return;
-    }
-    canvas.print(font, "Copied", editor_text::kCopied.x, editor_text::kCopied.y);
-    canvas.print(font, cell.row, editor_text::kCopiedRow.x, editor_text::kCopiedRow.y);
-    canvas.print(font, cell.column, editor_text::kCopiedColumn.x, editor_text::kCopiedColumn.y);
 }
 
 void paintOrErase(const CellWork& work, Cell cell, bool erase, Tile& brush) {

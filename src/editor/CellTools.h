@@ -10,15 +10,14 @@
 #include "world/Level.h"
 #include "world/Tile.h"
 
-class Canvas;
 
 // The editor's cell tools: paint, erase, copy, pick up and drop, the rectangle, the brush taken
 // from a tile file; every change of a cell recorded in the edit history.
 namespace editor {
 
 // What the tools work on: the level, the tile files, the history that records every change,
-// and whether the cells stand scrolled with the round (the studio's way), so that a tile put
-// in lines up with its neighbours.
+// and whether the cells stand as drawn, scrolled with the round, so that a tile put in lines up
+// with its neighbours.
 struct CellWork {
     Level& level;
     TileReader& tiles;
@@ -48,10 +47,9 @@ void restore(const CellWork& work, int32_t row, int32_t ownColumn, CellContent c
 Tile freshTile(const CellWork& work, const Tile& source, const char* name,
                const TileImages& images);
 
-// The middle button: the cell's tile becomes the brush; says so with the cell's row and column
-// (in the studio below its messages, with the level's own column).
-void copyCell(const CellWork& work, Cell cell, const TileImages& images, Canvas& canvas,
-              Tile& brush);
+// The middle button: the cell's tile becomes the brush.
+// The editor's text says where it came from.
+void copyCell(const CellWork& work, Cell cell, const TileImages& images, Tile& brush);
 
 // The left button: the brush into the cell, or with Ctrl (`erase`) the empty tile.
 void paintOrErase(const CellWork& work, Cell cell, bool erase, Tile& brush);

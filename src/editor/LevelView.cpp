@@ -75,6 +75,11 @@ int32_t shiftBetween(const Placement& from, const Placement& to, int32_t columns
     return screenXOf(to, from.firstColumn, columns) - from.offsetX;
 }
 
+Cell cellAt(const Cells& cells, const Level& level, int32_t x, int32_t y) {
+    return cells.drawnAt ? cellAt(*cells.drawnAt, level, x, y)
+                         : cellUnderMouse(x, y, level.getRows(), level.getColumns());
+}
+
 Cell cellAt(const Placement& placement, const Level& level, int32_t x, int32_t y) {
     Cell cell;
     cell.row = cellIndexAt(y, level.getRows());

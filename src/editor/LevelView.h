@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "editor/EditorRules.h"
 #include "editor/Pointer.h"
@@ -42,6 +43,29 @@ Placement roundPlacement(const Level& level);
 
 // The placement the studio shows: the edit view while it is shown, else the round's.
 Placement studioPlacement(const LevelView& view, const Level& level);
+
+// Where a screen shows the level's cells, as the editor takes them: the cell under the pointer,
+// and the place of a tile put into one. Without `drawnAt` the cells stand as the grid stores
+// them, one every 64 pixels from the window's corner whatever the round's scroll: the game as
+// its players first met it edits so. With it they stand where that placement draws them, and a
+// tile put into a cell is moved on by the round's scroll, in line with its neighbours.
+struct Cells {
+    std::optional<Placement> drawnAt;
+};
+
+// The cells as the grid stores them.
+inline Cells storedCells() {
+    return Cells{};
+}
+
+// The cells as the studio draws them: the edit view's while it is shown, else the round's.
+inline Cells drawnCells(const LevelView& view, const Level& level) {
+    return Cells{studioPlacement(view, level)};
+}
+
+// The grid cell the editor works on for the window's (x, y); rows and columns outside the
+// level are taken to its edge.
+Cell cellAt(const Cells& cells, const Level& level, int32_t x, int32_t y);
 
 // The level's own column under the window's x.
 int32_t ownColumnAt(const Placement& placement, int32_t x, int32_t columns);

@@ -60,8 +60,7 @@ constexpr uint8_t kGhostAlpha = 120;
 
 }  // namespace
 
-void TileEditor::queueText(const input::Actions& actions, const Level& level, Canvas& canvas,
-                           int32_t seconds) const {
+void TileEditor::queueBrushAndSeconds(Canvas& canvas, int32_t seconds) const {
     const int32_t g = canvas.glyphWidth();
     constexpr TextFont font = TextFont::Negative;
     using namespace editor_text;
@@ -69,9 +68,21 @@ void TileEditor::queueText(const input::Actions& actions, const Level& level, Ca
     canvas.print(font, brush.getPath(), brushName(g).x, brushName(g).y);
     canvas.print(font, "Seconds: ", secondsLabel(g).x, secondsLabel(g).y);
     canvas.print(font, seconds, secondsValue(g).x, secondsValue(g).y);
-    if (studio) {
-        queueStudioText(level, canvas);
-    } else if (editor::hasCells(level)) {
+}
+
+void TileEditor::queueText(const input::Actions& actions, const Level& level, Canvas& canvas,
+                           int32_t seconds) const {
+    const int32_t g = canvas.glyphWidth();
+    constexpr TextFont font = TextFont::Negative;
+    using namespace editor_text;
+    if (copiedFrom_) {
+        // Where the copy came from, by the grid's own row and column.
+        canvas.print(TextFont::Plain, "Copied", kCopied.x, kCopied.y);
+        canvas.print(TextFont::Plain, copiedFrom_->row, kCopiedRow.x, kCopiedRow.y);
+        canvas.print(TextFont::Plain, copiedFrom_->column, kCopiedColumn.x, kCopiedColumn.y);
+    }
+    queueBrushAndSeconds(canvas, seconds);
+    if (editor::hasCells(level)) {
         const input::Mouse& mouse = actions.mouse();
         const At name = tileNameAbove(mouse.x, mouse.y, g);
         canvas.print(font, editor::tileAt(level, cellUnder(mouse, level)).getPath(), name.x,
@@ -79,12 +90,30 @@ void TileEditor::queueText(const input::Actions& actions, const Level& level, Ca
     }
     const std::string message = shownMessage();
     if (!message.empty()) {
-        const At at = studio ? studioMessage(g) : editor_text::message(g);
-        canvas.print(font, message.c_str(), at.x, at.y);
+        canvas.print(font, message.c_str(), editor_text::message(g).x, editor_text::message(g).y);
     }
 }
 
-void TileEditor::queueStudioText(const Level& level, Canvas& canvas) const {
+void TileEditor::queueStudioText(const Level& level, Canvas& canvas, int32_t seconds) const {
+    const int32_t g = canvas.glyphWidth();
+    using namespace editor_text;
+    if (copiedFrom_) {
+        // Below the studio's messages, with the level's own column.
+        canvas.print(TextFont::Plain, "Copied", studioCopied(g).x, studioCopied(g).y);
+        canvas.print(TextFont::Plain, copiedFrom_->row, studioCopiedRow(g).x,
+                     studioCopiedRow(g).y);
+        canvas.print(TextFont::Plain, level.ownColumn(copiedFrom_->column),
+                     studioCopiedColumn(g).x, studioCopiedColumn(g).y);
+    }
+    queueBrushAndSeconds(canvas, seconds);
+    queueStudioCorner(level, canvas);
+    const std::string message = shownMessage();
+    if (!message.empty()) {
+        canvas.print(TextFont::Negative, message.c_str(), studioMessage(g).x, studioMessage(g).y);
+    }
+}
+
+void TileEditor::queueStudioCorner(const Level& level, Canvas& canvas) const {
     const int32_t g = canvas.glyphWidth();
     constexpr TextFont font = TextFont::Negative;
     using namespace editor_text;
@@ -104,7 +133,7 @@ void TileEditor::queueStudioText(const Level& level, Canvas& canvas) const {
         const int32_t column = editor::mapColumnAt(level.getRows(), level.getColumns(), pointer_.x);
         canvas.print(font, ("column " + std::to_string(column)).c_str(), label.x, label.y);
     } else if (editor::hasCells(level)) {
-        const editor::Cell cell = cellAt(level, pointer_.x, pointer_.y);
+        const editor::Cell cell = cellDrawnAt(level, pointer_.x, pointer_.y);
         const char* name = editor::tileAt(level, cell).getPath();
         canvas.print(font, name, label.x, label.y);
         char where[96];
@@ -131,20 +160,16 @@ void TileEditor::queueStudioText(const Level& level, Canvas& canvas) const {
 
 void TileEditor::outlineCellUnderMouse(const input::Actions& actions, const Level& level,
                                        Canvas& canvas) const {
-    if (studio) {
-        return;  // the studio marks the cell its own way, after the level
-    }
     const editor::Cell cell = cellUnder(actions.mouse(), level);
     canvas.outlineCell(cell.row, cell.column);
 }
 
+void TileEditor::drawBrushTray(Canvas& canvas) {
+    canvas.fillBox(0, 0, editor::kCellSize, editor::kCellSize, colours::kShade);
+    brushPreview.showCurrentFrames();
+}
+
 void TileEditor::drawPreview(Canvas& canvas) {
-    if (studio) {
-        // A dark tray under the brush, so that a square or a slope shows against the rock; the
-        // brush shows as soon as it is chosen, not at its first step.
-        canvas.fillBox(0, 0, editor::kCellSize, editor::kCellSize, colours::kShade);
-        brushPreview.showCurrentFrames();
-    }
     // An empty brush paints nothing, so it shows nothing: its tile has no picture of its own
     // and would borrow whichever one its image slot points at.
     if (brushPreview.type != EMPTY) {
@@ -154,7 +179,7 @@ void TileEditor::drawPreview(Canvas& canvas) {
 }
 
 void TileEditor::drawStudioMarks(const Level& level, Canvas& canvas) {
-    if (!studio || !editor::hasCells(level)) {
+    if (!editor::hasCells(level)) {
         return;
     }
     const editor::Placement placement = editor::studioPlacement(view, level);
@@ -173,7 +198,7 @@ void TileEditor::drawStudioMarks(const Level& level, Canvas& canvas) {
     if (onCells && pasteShown()) {
         drawPastePreview(level, canvas);
     } else if (onCells) {
-        const editor::Cell cell = cellAt(level, pointer_.x, pointer_.y);
+        const editor::Cell cell = cellDrawnAt(level, pointer_.x, pointer_.y);
         const int32_t x = editor::screenXOf(placement, level.ownColumn(cell.column), columns);
         const int32_t y = editor::kCellSize * cell.row;
         Tile* ghost = heldTile.type != EMPTY ? &heldTile : &brush;
@@ -194,7 +219,7 @@ void TileEditor::drawStudioMarks(const Level& level, Canvas& canvas) {
 void TileEditor::drawPastePreview(const Level& level, Canvas& canvas) {
     const editor::Placement placement = editor::studioPlacement(view, level);
     const int32_t columns = level.getColumns();
-    const editor::Cell cell = cellAt(level, pointer_.x, pointer_.y);
+    const editor::Cell cell = cellDrawnAt(level, pointer_.x, pointer_.y);
     const int32_t own = level.ownColumn(cell.column);
     for (int32_t r = 0; r < copied.rows && cell.row + r < level.getRows(); ++r) {
         for (int32_t c = 0; c < copied.columns && c < columns; ++c) {

@@ -6,12 +6,12 @@ namespace {
 
 using input::Action;
 
-// The tools' buttons as they are held; in the studio also a button whose press this frame took,
-// though it was let go again before the frame.
-Buttons heldButtons(const input::Actions& actions, bool studio) {
+// The tools' buttons as they are held; where the screen takes quick clicks also a button whose
+// press this frame took, though it was let go again before the frame.
+Buttons heldButtons(const input::Actions& actions) {
     Buttons held{actions.held(Action::Paint), actions.held(Action::CopyCell),
                  actions.held(Action::Carry)};
-    if (studio) {
+    if (actions.bindings().quickClicks) {
         const int32_t pressed = actions.mouse().pressedButton;
         held.left = held.left || pressed == input::kLeft;
         held.middle = held.middle || pressed == input::kMiddle;
@@ -37,11 +37,11 @@ bool clickBetweenFrames(const input::Mouse& mouse) {
 
 }  // namespace
 
-void Pointer::update(const input::Actions& actions, bool studio, uint32_t now) {
+void Pointer::update(const input::Actions& actions, uint32_t now) {
     actions_ = &actions;
     const input::Mouse& mouse = actions.mouse();
-    held = heldButtons(actions, studio);
-    const bool between = studio && clickBetweenFrames(mouse);
+    held = heldButtons(actions);
+    const bool between = actions.bindings().quickClicks && clickBetweenFrames(mouse);
     x = between ? mouse.pressX : mouse.x;
     y = between ? mouse.pressY : mouse.y;
     leftWentDown = held.left && !leftWasDown_;
@@ -49,10 +49,10 @@ void Pointer::update(const input::Actions& actions, bool studio, uint32_t now) {
     rightWentDown = held.right && !rightWasDown_;
     rightDown = actions.held(Action::Carry);
     ctrl = actions.held(Action::Erase);
-    shift = studio && actions.held(Action::Select);
+    shift = actions.held(Action::Select);
     const bool comma = actions.held(Action::BrushBack);
     const bool period = actions.held(Action::BrushForward);
-    if (studio) {
+    if (actions.bindings().repeatOf(Action::BrushBack) == input::Repeat::PressThenRepeat) {
         // Which of the two keys is held, a press of the other being a press of its own.
         const int32_t key = comma ? 1 : period ? 2 : 0;
         const bool step = brushSteps_.step(key, now);

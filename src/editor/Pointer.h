@@ -19,20 +19,21 @@ struct Buttons {
 
 class Pointer {
 public:
-    Buttons held;                // in the studio also a button whose press this frame took
-    int32_t x = 0;               // where the pointer stood for this frame's editing: in the
-    int32_t y = 0;               // studio, where a click between frames happened
+    Buttons held;                // with quick clicks also a button whose press this frame took
+    int32_t x = 0;               // where the pointer stood for this frame's editing: with quick
+    int32_t y = 0;               // clicks, where a click between frames happened
     bool leftWentDown = false;   // the left button went down since the last frame
     bool leftDown = false;       // the left button as the mouse holds it now
     bool rightWentDown = false;  // the right button went down since the last frame
     bool rightDown = false;      // the right button as the mouse holds it now
     bool ctrl = false;           // Ctrl was down: the left button erases
-    // In the studio, Shift was down: the left button drags a rectangle, the right one a region.
+    // Shift was down (the studio's table binds it): the left button drags a rectangle, the
+    // right one a region.
     bool shift = false;
 
-    // The brush's keys in this frame: comma steps it back, period forward. In the studio one
-    // step a press, repeating while the key is held; in the game a step every frame either is
-    // held, after the game's pause (`pauseFirst`).
+    // The brush's keys in this frame: comma steps it back, period forward. Where the table has
+    // them repeat, one step a press, repeating while the key is held (the studio); else a step
+    // every frame either is held, after the game's pause (`pauseFirst`).
     struct BrushStep {
         bool back = false;
         bool forward = false;
@@ -40,9 +41,9 @@ public:
     };
     BrushStep brushStep;
 
-    // Reads the frame's actions at `now` (milliseconds); in the studio a click quicker than a
-    // frame still counts.
-    void update(const input::Actions& actions, bool studio, uint32_t now);
+    // Reads the frame's actions at `now` (milliseconds), as the screen's table has them: there
+    // a click quicker than a frame may count, and comma and period may repeat.
+    void update(const input::Actions& actions, uint32_t now);
 
     // Whether the action was asked for in this frame.
     bool pressed(input::Action action) const {
@@ -58,7 +59,7 @@ public:
 
 private:
     const input::Actions* actions_ = nullptr;  // the frame's, from update() on
-    HeldKeySteps brushSteps_;                  // the studio's comma and period
+    HeldKeySteps brushSteps_;                  // comma and period, where they repeat
     bool leftWasDown_ = false;
     bool rightWasDown_ = false;
 };

@@ -7,12 +7,13 @@
 #include "readers/LevelFiles.h"
 #include "readers/Printable.h"
 
-TileEditor::TileEditor(std::string levelName)
+TileEditor::TileEditor(std::string levelName, std::function<uint32_t()> clock)
     : tileReader(),
       brush(tileReader.getTile("empty")),
       heldTile(tileReader.getTile("empty")),
       brushPreview(tileReader.getTile("empty")),
-      levelName(std::move(levelName)) {}
+      levelName(std::move(levelName)),
+      clock(std::move(clock)) {}
 
 editor::Cell TileEditor::cellUnder(const input::Mouse& mouse, const Level& level) {
     const int32_t rows = static_cast<int32_t>(level.grid.size());
@@ -21,21 +22,25 @@ editor::Cell TileEditor::cellUnder(const input::Mouse& mouse, const Level& level
 }
 
 editor::Cell TileEditor::cellAt(const Level& level, int32_t x, int32_t y) const {
-    // The cell drawn there: with the edit view's ways the cells stand where the view draws them.
-    return studio ? editor::cellAt(editor::studioPlacement(view, level), level, x, y)
-                  : editor::cellUnderMouse(x, y, level.getRows(), level.getColumns());
+    return editor::cellAt(cells_, level, x, y);
+}
+
+editor::Cell TileEditor::cellDrawnAt(const Level& level, int32_t x, int32_t y) const {
+    return editor::cellAt(editor::drawnCells(view, level), level, x, y);
 }
 
 editor::CellWork TileEditor::work(Level& level) {
-    return editor::CellWork{level, tileReader, history, studio};
+    return editor::CellWork{level, tileReader, history, cells_.drawnAt.has_value()};
 }
 
-void TileEditor::act(const input::Actions& actions, Level& level, Canvas& canvas,
+void TileEditor::act(const input::Actions& actions, Level& level, const editor::Cells& cells,
                      const TileImages& images, const std::function<void(uint32_t)>& sleep) {
-    pointer_.update(actions, studio, clock());
+    cells_ = cells;
+    copiedFrom_.reset();
+    pointer_.update(actions, clock());
     if (editor::hasCells(level)) {
         const editor::Cell cell = cellAt(level, pointer_.x, pointer_.y);
-        useTools(level, cell, images, canvas);
+        useTools(level, cell, images);
         const editor::Pointer::BrushStep step = pointer_.brushStep;
         if (step.pauseFirst) {
             sleep(kCycleSleepMs);
@@ -57,8 +62,7 @@ void TileEditor::act(const input::Actions& actions, Level& level, Canvas& canvas
     keyCommands(level, images);
 }
 
-void TileEditor::useTools(Level& level, editor::Cell cell, const TileImages& images,
-                          Canvas& canvas) {
+void TileEditor::useTools(Level& level, editor::Cell cell, const TileImages& images) {
     const editor::Buttons& held = pointer_.held;
     const bool overPalette = paletteOpen() && editor::onPalette(paletteAt, pointer_.x, pointer_.y);
     if (overPalette && pointer_.leftWentDown) {
@@ -92,7 +96,8 @@ void TileEditor::useTools(Level& level, editor::Cell cell, const TileImages& ima
     }
     const editor::CellWork tools = work(level);
     if (held.middle) {
-        editor::copyCell(tools, cell, images, canvas, brush);
+        editor::copyCell(tools, cell, images, brush);
+        copiedFrom_ = cell;
         brushPreview = brush;
     }
     if (held.left) {
@@ -219,9 +224,6 @@ void TileEditor::keyCommands(Level& level, const TileImages& images) {
     }
     if (pointer_.pressed(Action::Redo)) {
         redo(level);
-    }
-    if (!studio) {
-        return;
     }
     if (pointer_.pressed(Action::Revert)) {
         revert(level, images);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "editor/CellTools.h"
@@ -13,7 +14,6 @@
 #include "editor/Pointer.h"
 #include "editor/RectangleSelection.h"
 #include "input/Actions.h"
-#include "input/Clock.h"
 #include "readers/LevelFiles.h"
 #include "readers/LevelWriter.h"
 #include "readers/TileReader.h"
@@ -28,12 +28,13 @@ class Canvas;
 // mouse stroke back and Ctrl+Y does it again; Ctrl+S saves the level to its file, which the
 // next round reads. Nothing is written to disk unless Ctrl+S is pressed.
 //
-// In the studio (`studio` set) the editor works on the cells as they are drawn, whether the
-// round plays or the edit view shows the level standing still, and places tiles in line with
-// the round's scrolling; a click quicker than a frame still counts; Shift with the left button
-// drags a rectangle and Shift with the right button a region, which Ctrl+C copies, Ctrl+X cuts
-// and Ctrl+V pastes at the pointer's cell; P opens the palette under the pointer in the edit
-// view (a pick closes it) and M the map; Ctrl+R reverts to the file.
+// The screen that holds it says where it shows the cells (editor::Cells: as the grid stores
+// them, or as drawn, scrolled with the round or standing in the edit view), and its table of
+// keys what the keys and buttons ask for: the studio's binds Shift with the left button to drag
+// a rectangle and Shift with the right button a region, which Ctrl+C copies, Ctrl+X cuts and
+// Ctrl+V pastes at the pointer's cell; P to open the palette under the pointer in the edit view
+// (a pick closes it) and M the map; Ctrl+R to revert to the file; and it takes a click quicker
+// than a frame and repeats comma and period as it says.
 //
 // Its jobs have rooms of their own: the pointer, its buttons and key presses (Pointer.h), the
 // cell tools (CellTools.h), the level's file (LevelDocument.h), the window's messages
@@ -41,8 +42,8 @@ class Canvas;
 // and the replay of its history, undo() and redo().
 class TileEditor {
 public:
-    // Before every step of the brush, in the game; the studio steps once a press, and held,
-    // repeats (editor::HeldKeySteps) without a pause.
+    // Before every step of the brush where comma and period step every frame they are held (the
+    // game); where they repeat (the studio), a step a press and held, repeats without a pause.
     static constexpr uint32_t kCycleSleepMs = 100;
     static constexpr uint32_t kMessageMs = editor::Messages::kMessageMs;
 
@@ -54,12 +55,11 @@ public:
     std::string levelName;  // the level that Ctrl+S saves, to levelFileToSave(levelName)
     LevelWriter writer;
     editor::EditHistory history;
-    // The clock that times the window's messages and the studio's repeat of comma and period;
-    // tests put their own in its place.
-    std::function<uint32_t()> clock = millisecondsSinceStart;
+    // The clock that times the window's messages and the repeat of comma and period; tests put
+    // their own in its place.
+    std::function<uint32_t()> clock;
 
-    bool studio = false;
-    editor::LevelView view;     // the studio's edit view; the game shows and hides it
+    editor::LevelView view;     // the studio's edit view; the studio shows and hides it
     bool paletteShown = false;  // P's choice; the palette shows only in the edit view
     At paletteAt{0, 0};         // the palette's top-left corner, set where P opens it
     bool mapShown = false;      // M's choice, in the edit view; the map and the palette take turns
@@ -75,25 +75,25 @@ public:
     // watches this count.
     uint64_t edits = 0;
 
-    // The three tiles start as the "empty" tile, read in this order.
-    explicit TileEditor(std::string levelName = kDefaultLevel);
+    // The three tiles start as the "empty" tile, read in this order. `clock` gives the
+    // milliseconds the messages and the keys' repeats are timed on.
+    TileEditor(std::string levelName, std::function<uint32_t()> clock);
 
     // The cell under the pointer, always one of the level's cells.
     static editor::Cell cellUnder(const input::Mouse& mouse, const Level& level);
 
-    // The cell the editor works on for the window's (x, y): the game's cell under the
-    // pointer, or in the studio the cell drawn there.
+    // The cell the editor works on for the window's (x, y), where this frame's cells stand.
     editor::Cell cellAt(const Level& level, int32_t x, int32_t y) const;
 
-    // One frame's editing on the cell under the pointer, in order: copy (middle button), paint
-    // or, with Ctrl, erase (left button), drop a held tile into an empty cell, pick up (right
-    // button), then one step of the brush when comma or period is down, after a pause (in the
-    // studio, one a press and the key's repeats, without a pause). Then,
-    // once the buttons are all up, the stroke's changes become one step of the history; last
-    // Ctrl+S, Ctrl+Z or Ctrl+Y, once for each press of S, Z or Y while Ctrl is down. Tiles taken
-    // from their files get their pictures through `images`.
-    void act(const input::Actions& actions, Level& level, Canvas& canvas, const TileImages& images,
-             const std::function<void(uint32_t)>& sleep);
+    // One frame's editing on the cell under the pointer, the cells standing as `cells` says, in
+    // order: copy (middle button), paint or, with Ctrl, erase (left button), drop a held tile
+    // into an empty cell, pick up (right button), then one step of the brush when comma or
+    // period is down, after a pause (where they repeat, one a press and the key's repeats,
+    // without a pause). Then, once the buttons are all up, the stroke's changes become one step
+    // of the history; last Ctrl+S, Ctrl+Z or Ctrl+Y, once for each press of S, Z or Y while Ctrl
+    // is down. Tiles taken from their files get their pictures through `images`.
+    void act(const input::Actions& actions, Level& level, const editor::Cells& cells,
+             const TileImages& images, const std::function<void(uint32_t)>& sleep);
 
     // A new round has read the level again: the history of the last one is forgotten.
     void beginRound();
@@ -126,10 +126,16 @@ public:
     void redo(Level& level);
 
     // Queues the brush's name, the round's seconds and, one glyph above the pointer, the name
-    // of the tile under it, on font 1; below the seconds, the latest message for as long as it
-    // lasts.
+    // of the tile under it, on font 1; the cell a copy came from in this frame, on font 0; below
+    // the seconds, the latest message for as long as it lasts.
     void queueText(const input::Actions& actions, const Level& level, Canvas& canvas,
                    int32_t seconds) const;
+
+    // The studio's text: the brush and the seconds as the game queues them, then its corner
+    // (the level's name and unsaved mark, the cell under the pointer with the level's own
+    // column), above the pointer the name of what a click takes, its place in the level and
+    // what Tab does there, the cell a copy came from, and its messages below its corner.
+    void queueStudioText(const Level& level, Canvas& canvas, int32_t seconds) const;
 
     // The message in the window, empty when none shows.
     std::string shownMessage() const;
@@ -138,14 +144,18 @@ public:
     // standard output when `onConsole` is set.
     void say(const std::string& text, bool onConsole);
 
-    // Drawn before the level, so that rock covers it where it is opaque; not in the studio,
-    // whose marks outline the cell after the level.
+    // Drawn before the level, so that rock covers it where it is opaque (the studio marks the
+    // cell its own way, after the level).
     void outlineCellUnderMouse(const input::Actions& actions, const Level& level,
                                Canvas& canvas) const;
 
     // Drawn last before the flip: the brush where its tile file places it, and cell (0, 0)'s
     // outline around it.
     void drawPreview(Canvas& canvas);
+    // The studio's tray under the preview, drawn just before it: a dark cell, so that a square
+    // or a slope shows against the rock, and the brush shown as soon as it is chosen, not at
+    // its first step.
+    void drawBrushTray(Canvas& canvas);
 
     // The studio's marks over the level, drawn after it: the rectangle being dragged, the
     // region, the outline of the cell under the pointer and, over it, the brush or the tile
@@ -154,9 +164,9 @@ public:
     void drawStudioMarks(const Level& level, Canvas& canvas);
 
     // Whether the palette is on the screen.
-    bool paletteOpen() const { return studio && view.shown && paletteShown; }
+    bool paletteOpen() const { return view.shown && paletteShown; }
     // Whether the map is on the screen, and whether (x, y) is on it.
-    bool mapOpen() const { return studio && view.shown && mapShown; }
+    bool mapOpen() const { return view.shown && mapShown; }
     bool onOpenMap(const Level& level, int32_t x, int32_t y) const;
     // Whether the pointer stands over a cell of the level, not over the palette or the map.
     bool overCells(const Level& level) const;
@@ -182,19 +192,27 @@ private:
     void replay(Level& level, bool back);
 
     // The cell tools for this frame's buttons on the cell, or the palette's swatch.
-    void useTools(Level& level, editor::Cell cell, const TileImages& images, Canvas& canvas);
-    // Ctrl+S, Ctrl+Z, Ctrl+Y; in the studio Ctrl+R, P and the edit view's moves.
+    void useTools(Level& level, editor::Cell cell, const TileImages& images);
+    // Ctrl+S, Ctrl+Z, Ctrl+Y; where the table binds them, Ctrl+R, the region's copy, cut and
+    // paste, and in the edit view P, M and the view's moves.
     void keyCommands(Level& level, const TileImages& images);
     // One step of the brush: back (comma) or forward (period).
     void stepBrush(Level& level, editor::Cell cell, const TileImages& images, bool back,
                    bool forward);
     void takeFromPalette(Level& level, const TileImages& images);
     void dragRectangle(Level& level, editor::Cell cell);
-    void queueStudioText(const Level& level, Canvas& canvas) const;
+    void queueStudioCorner(const Level& level, Canvas& canvas) const;
+    // The cell the studio draws under the window's (x, y) now: its marks follow the view and
+    // the round's scroll as they stand when it draws.
+    editor::Cell cellDrawnAt(const Level& level, int32_t x, int32_t y) const;
+    // The brush's name and the round's seconds, which the game and the studio show alike.
+    void queueBrushAndSeconds(Canvas& canvas, int32_t seconds) const;
 
     editor::Pointer pointer_;
     editor::Messages messages_;
     editor::LevelDocument document_;
+    editor::Cells cells_;                     // where the cells stood for the last act()
+    std::optional<editor::Cell> copiedFrom_;  // the cell the middle button copied this frame
     bool strokeOnPalette_ = false;  // the buttons went down over the palette or the map
     // Copied or cut, not pasted yet: the block follows the pointer.
     bool pastePending_ = false;

@@ -1,18 +1,15 @@
 #include "input/Actions.h"
 
-#include "input/Joystick.h"
-#include "input/MouseAndKeyboard.h"
-
 namespace input {
 
 namespace {
 
 // The key table is indexed by KEY_NAME.
-bool keyDown(const MouseAndKeyboard& keys, int32_t name) {
-    return name >= 0 && name < kKeyCount && keys.keys[name].down;
+bool keyDown(const Scan& keys, int32_t name) {
+    return name >= 0 && name < kKeyCount && keys.keys[static_cast<size_t>(name)];
 }
 
-bool modifierHeld(const MouseAndKeyboard& keys, Modifier modifier) {
+bool modifierHeld(const Scan& keys, Modifier modifier) {
     switch (modifier) {
         case Modifier::Ctrl:
             return keyDown(keys, KEY_LCTRL) || keyDown(keys, KEY_RCTRL);
@@ -26,29 +23,12 @@ bool modifierHeld(const MouseAndKeyboard& keys, Modifier modifier) {
 
 }  // namespace
 
-static_assert(Joystick::kButtonCount <= 16, "every joystick button has its state kept");
-
 Actions::Actions(Bindings bindings) : bindings_(bindings) {}
 
-void Actions::update(const MouseAndKeyboard& keys) {
-    read(keys, nullptr);
-}
-
-void Actions::update(const MouseAndKeyboard& keys, const Joystick& joystick) {
-    read(keys, &joystick);
-}
-
-void Actions::read(const MouseAndKeyboard& keys, const Joystick* joystick) {
-    mouse_.x = keys.mouseX;
-    mouse_.y = keys.mouseY;
-    mouse_.left = keys.leftButton;
-    mouse_.middle = keys.middleButton;
-    mouse_.right = keys.rightButton;
-    mouse_.pressedButton = keys.pressedButton;
-    mouse_.pressX = keys.pressX;
-    mouse_.pressY = keys.pressY;
+void Actions::update(const Scan& keys) {
+    mouse_ = keys.mouse;
     focusLost_ = keys.focusLost;
-    const bool buttons[4] = {false, keys.leftButton, keys.middleButton, keys.rightButton};
+    const bool buttons[4] = {false, keys.mouse.left, keys.mouse.middle, keys.mouse.right};
 
     held_.fill(false);
     pressed_.fill(false);
@@ -79,9 +59,8 @@ void Actions::read(const MouseAndKeyboard& keys, const Joystick* joystick) {
                     }
                     break;
                 case Device::Joystick:
-                    if (joystick != nullptr && input.code >= 0 &&
-                        input.code < Joystick::kButtonCount) {
-                        down = joystick->buttons[input.code] != 0;
+                    if (input.code >= 0 && input.code < Scan::kJoystickButtons) {
+                        down = keys.joystick[static_cast<size_t>(input.code)];
                         wentDown = down && !joystickBefore_[static_cast<size_t>(input.code)];
                     }
                     break;
@@ -98,9 +77,7 @@ void Actions::read(const MouseAndKeyboard& keys, const Joystick* joystick) {
     for (int32_t b = kLeft; b <= kRight; ++b) {
         buttonsBefore_[b] = buttons[b];
     }
-    for (int32_t b = 0; b < Joystick::kButtonCount; ++b) {
-        joystickBefore_[static_cast<size_t>(b)] = joystick != nullptr && joystick->buttons[b] != 0;
-    }
+    joystickBefore_ = keys.joystick;
 }
 
 }  // namespace input

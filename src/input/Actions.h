@@ -5,12 +5,10 @@
 
 #include "input/Bindings.h"
 
-class MouseAndKeyboard;
-class Joystick;
-
 // A screen's input as actions: after each frame's scan, update() reads the keyboard, the mouse
-// and the joystick through the screen's table (input/Bindings.h), and the rest of the game asks
-// for actions, never for keys. Free of SDL, so that the editor and the screens can hold one.
+// and the joystick as the scan left them (a Scan, input/Scan.h makes one from SDL's state)
+// through the screen's table (input/Bindings.h), and the rest of the game asks for actions,
+// never for keys. Free of SDL, so that the editor and the screens can hold one.
 namespace input {
 
 // The mouse as the frame's scan left it.
@@ -28,13 +26,24 @@ struct Mouse {
     int32_t pressY = 0;
 };
 
+// What a frame's scan left: every key by its KEY_NAME, the quit Escape or the window asked for,
+// the mouse, the focus, and the first joystick's buttons (all up without one).
+struct Scan {
+    static constexpr int32_t kJoystickButtons = 16;
+
+    std::array<bool, kKeyCount> keys{};
+    bool quit = false;
+    Mouse mouse;
+    bool focusLost = false;  // the window lost the keyboard focus or was iconified
+    std::array<bool, kJoystickButtons> joystick{};
+};
+
 class Actions {
 public:
     explicit Actions(Bindings bindings);
 
-    // Reads this frame's input through the table; without a joystick its buttons are up.
-    void update(const MouseAndKeyboard& keys, const Joystick& joystick);
-    void update(const MouseAndKeyboard& keys);
+    // Reads this frame's input through the table.
+    void update(const Scan& scan);
 
     // Whether any input bound to the action is held (a key with its modifier, a button).
     bool held(Action action) const { return held_[index(action)]; }
@@ -50,7 +59,6 @@ public:
 
 private:
     static size_t index(Action action) { return static_cast<size_t>(action); }
-    void read(const MouseAndKeyboard& keys, const Joystick* joystick);
 
     Bindings bindings_;
     std::array<bool, kActionCount> held_{};
@@ -58,7 +66,7 @@ private:
     std::array<bool, kKeyCount> keysBefore_{};  // every key as the last update saw it
     Mouse mouse_;
     bool buttonsBefore_[4] = {};
-    std::array<bool, 16> joystickBefore_{};
+    std::array<bool, Scan::kJoystickButtons> joystickBefore_{};
     bool focusLost_ = false;
 };
 

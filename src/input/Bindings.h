@@ -127,8 +127,8 @@ struct Bindings {
     // the frame's presses as well as from the buttons held at its end.
     bool quickClicks = false;
 
-    const Binding* begin() const { return lines; }
-    const Binding* end() const { return lines + count; }
+    constexpr const Binding* begin() const { return lines; }
+    constexpr const Binding* end() const { return lines + count; }
 
     // How the keys that give the action repeat when held: as the line binding it says.
     constexpr Repeat repeatOf(Action action) const {

@@ -463,6 +463,8 @@ TEST_F(EditorTest, TheBrushTheSecondsAndTheTileUnderThePointerAreWrittenOnScreen
     brushTo(SQUARE_90);
     // A round that plays 42 seconds after it began.
     game->scene.round.clearCrash();
+    game->scene.round.useClock([] { return 0u; });
+    game->scene.round.startClock();
     game->scene.round.useClock([] { return 42000u; });
     pointAt(300, 200);
     frame();
@@ -571,6 +573,8 @@ TEST_F(EditorTest, EditsComeBeforeTheRobotMovesInTheirFrame) {
 TEST_F(EditorTest, TheSecondsOnScreenAreTheOnesTheSameFrameCounted) {
     // 7 seconds after a round began at 0.
     game->scene.round.clearCrash();
+    game->scene.round.useClock([] { return 0u; });
+    game->scene.round.startClock();
     game->scene.round.useClock([] { return 7000u; });
     frame();
     ASSERT_EQ(game->scene.round.seconds(), 7);

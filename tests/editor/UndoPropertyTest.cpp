@@ -24,6 +24,7 @@
 #include "editor/TileEditor.h"
 #include "input/Actions.h"
 #include "input/MouseAndKeyboard.h"
+#include "input/Scan.h"
 #include "readers/LevelReader.h"
 #include "render/GraphicsCanvas.h"
 #include "world/Playfield.h"
@@ -99,6 +100,7 @@ struct Editing {
     TileEditor editor;
     MouseAndKeyboard keys;
     input::Actions actions{input::kGameBindings};
+    bool studio;            // the studio's keys, and its cells as drawn
     int32_t shift = 0;      // the columns the level has turned left since it was read
     bool recording = true;  // whether closed steps add to `after`
     std::vector<Contents> after;
@@ -111,9 +113,8 @@ struct Editing {
           random(seed),
           level(kLevelRows, kLevelColumns,
                 [this](const std::string& name) { return tiles.getTile(name); }),
-          editor("undo") {
-        editor.clock = [] { return Uint32{0}; };
-        editor.studio = studio;
+          editor("undo", [] { return Uint32{0}; }),
+          studio(studio) {
         actions = input::Actions(studio ? input::kStudioBindings : input::kGameBindings);
         const std::string text = randomLevelText(random);
         if (studio) {
@@ -138,9 +139,10 @@ struct Editing {
     // frames at once. A step the frame closed adds the level it left.
     void frame() {
         const size_t steps = editor.history.undoSteps();
-        actions.update(keys);
-        GraphicsCanvas canvas(graphics);
-        editor.act(actions, level, canvas, tileImagesFrom(graphics), [](Uint32) {});
+        actions.update(input::scanOf(keys));
+        const editor::Cells cells =
+            studio ? editor::drawnCells(editor.view, level) : editor::storedCells();
+        editor.act(actions, level, cells, tileImagesFrom(graphics), [](Uint32) {});
         graphics.discardText();
         if (recording && editor.history.undoSteps() > steps) {
             after.push_back(contents());
