@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "pilot/PersonGrade.h"
+#include "readers/LevelFiles.h"
 
 // The game's command line. With no options the game plays level_0 exactly as it always has;
 // options choose another level or a steady pace, check a level without playing it, or ask for
@@ -31,11 +32,11 @@ constexpr int kPlayFramesPerSecond = 60;
 
 struct Options {
     Action action = Action::Play;
-    std::string level = "level_0";  // the name of data/levels/<level>.lvl
-    bool studio = false;            // --edit: the game opens as the level studio
-    bool player = false;            // --play: the game opens as the player's game
-    std::string map;                // with Check: the PNG file to draw the level's map into
-    bool seedGiven = false;         // with Generate: --seed was given, and `seed` is it
+    std::string level = kDefaultLevel;  // the name of data/levels/<level>.lvl
+    bool studio = false;                // --edit: the game opens as the level studio
+    bool player = false;                // --play: the game opens as the player's game
+    std::string map;                    // with Check: the PNG file to draw the level's map into
+    bool seedGiven = false;             // with Generate: --seed was given, and `seed` is it
     uint64_t seed = 0;
     pilot::Grade grade = pilot::Grade::Fair;  // with Generate
     int framesPerSecond = 0;                  // with Play: the pace asked for with --fps, or 0

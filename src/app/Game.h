@@ -16,6 +16,7 @@
 #include "input/EventHandler.h"
 #include "physics/Physics.h"
 #include "readers/EntityReader.h"
+#include "readers/LevelFiles.h"
 #include "readers/LevelReader.h"
 #include "render/Graphics.h"
 #include "world/Entity.h"
@@ -108,7 +109,8 @@ public:
 
     // Plays data/levels/<levelName>.lvl; every round reads it again. As the studio, it reads
     // the file once and every round plays the level as edited.
-    explicit Game(std::string levelName = "level_0", ModeChoice choice = ModeChoice::AsFirstMet);
+    explicit Game(std::string levelName = kDefaultLevel,
+                  ModeChoice choice = ModeChoice::AsFirstMet);
 
     // The frame loop runs while this is false; it is tested before every frame.
     bool quitRequested() const { return input.keyboard.quit; }

@@ -13,6 +13,7 @@
 #include "editor/Pointer.h"
 #include "editor/RectangleSelection.h"
 #include "input/Clock.h"
+#include "readers/LevelFiles.h"
 #include "readers/LevelWriter.h"
 #include "readers/TileReader.h"
 #include "world/At.h"
@@ -75,7 +76,7 @@ public:
     uint64_t edits = 0;
 
     // The three tiles start as the "empty" tile, read in this order.
-    explicit TileEditor(std::string levelName = "level_0");
+    explicit TileEditor(std::string levelName = kDefaultLevel);
 
     // The cell under the pointer, always one of the level's cells.
     static editor::Cell cellUnder(const MouseAndKeyboard& keys, const Level& level);
