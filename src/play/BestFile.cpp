@@ -10,37 +10,15 @@
 #include <utility>
 #include <vector>
 
+#include "world/XdgFolders.h"
+
 namespace play {
 
 namespace {
 
-constexpr char kFolderInState[] = "zephlark/";
 constexpr char kFileInFolder[] = "best";
 // The most of a best file that is read: thousands of levels' lines.
 constexpr size_t kMaxBestFileBytes = 1 << 20;
-
-bool absolute(const char* name) {
-    return name != nullptr && name[0] == '/';
-}
-
-std::string withSlash(std::string folder) {
-    if (folder.empty() || folder.back() != '/') {
-        folder += '/';
-    }
-    return folder;
-}
-
-// Every folder above `fileName`, from the root down; those that exist stay as they are.
-std::string makeFoldersFor(const std::string& fileName) {
-    for (size_t slash = fileName.find('/', 1); slash != std::string::npos;
-         slash = fileName.find('/', slash + 1)) {
-        const std::string part = fileName.substr(0, slash);
-        if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
-            return "can't make the folder " + part + ": " + std::strerror(errno);
-        }
-    }
-    return {};
-}
 
 // Writes all of `text` to `fd`; false with errno set when it can't.
 bool writeAll(int fd, const std::string& text) {
@@ -101,13 +79,8 @@ std::string readWhole(const std::string& fileName, std::string& text) {
 }  // namespace
 
 std::string bestFileName(const char* stateHome, const char* home) {
-    if (absolute(stateHome)) {
-        return withSlash(stateHome) + kFolderInState + kFileInFolder;
-    }
-    if (!absolute(home)) {
-        return {};
-    }
-    return withSlash(home) + ".local/state/" + kFolderInState + kFileInFolder;
+    const std::string folder = xdg::stateFolder(stateHome, home);
+    return folder.empty() ? std::string() : folder + kFileInFolder;
 }
 
 std::string bestFileName() {
@@ -157,7 +130,7 @@ std::string bestsText(const std::map<std::string, int32_t>& bests) {
 }
 
 std::string writeAtomically(const std::string& fileName, const std::string& text) {
-    if (const std::string why = makeFoldersFor(fileName); !why.empty()) {
+    if (const std::string why = xdg::makeFoldersFor(fileName); !why.empty()) {
         return why;
     }
     std::vector<char> temporary(fileName.begin(), fileName.end());

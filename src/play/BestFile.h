@@ -11,9 +11,8 @@
 
 namespace play {
 
-// The best file for these values of XDG_STATE_HOME and HOME (either may be null): the state
-// folder when it is set to an absolute name, else ~/.local/state, as the XDG base directory
-// rules say (HOME counts when it is an absolute name too). Empty when there is no home
+// The best file for these values of XDG_STATE_HOME and HOME (either may be null): in the game's
+// state folder by the XDG base directory rules (xdg::stateFolder). Empty when there is no home
 // folder either.
 std::string bestFileName(const char* stateHome, const char* home);
 
