@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <utility>
-#include <vector>
 
+#include "world/FileReplacement.h"
 #include "world/XdgFolders.h"
 
 namespace play {
@@ -19,22 +19,6 @@ namespace {
 constexpr char kFileInFolder[] = "best";
 // The most of a best file that is read: thousands of levels' lines.
 constexpr size_t kMaxBestFileBytes = 1 << 20;
-
-// Writes all of `text` to `fd`; false with errno set when it can't.
-bool writeAll(int fd, const std::string& text) {
-    size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t wrote = ::write(fd, text.data() + done, text.size() - done);
-        if (wrote < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        done += static_cast<size_t>(wrote);
-    }
-    return true;
-}
 
 // What readWhole says of a file that isn't there: no bests yet, nothing wrong.
 constexpr char kMissing[] = "missing";
@@ -133,29 +117,21 @@ std::string writeAtomically(const std::string& fileName, const std::string& text
     if (const std::string why = xdg::makeFoldersFor(fileName); !why.empty()) {
         return why;
     }
-    std::vector<char> temporary(fileName.begin(), fileName.end());
-    const std::string suffix = ".XXXXXX";
-    temporary.insert(temporary.end(), suffix.begin(), suffix.end());
-    temporary.push_back('\0');
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) {
-        return "can't write beside " + fileName + ": " + std::strerror(errno);
+    files::FileReplacement next(fileName);
+    if (next.fill(text) && next.putInPlace()) {
+        return {};
     }
-    const std::string name(temporary.data());
-    std::string why;
-    if (!writeAll(fd, text) || ::fsync(fd) != 0) {
-        why = "can't write " + name + ": " + std::strerror(errno);
+    const std::string reason = std::strerror(next.error());
+    switch (next.failedStep()) {
+        case files::FileReplacement::Step::Create:
+            return "can't write beside " + fileName + ": " + reason;
+        case files::FileReplacement::Step::Write:
+            return "can't write " + next.temporary() + ": " + reason;
+        case files::FileReplacement::Step::None:
+        case files::FileReplacement::Step::PutInPlace:
+            break;
     }
-    if (::close(fd) != 0 && why.empty()) {
-        why = "can't write " + name + ": " + std::strerror(errno);
-    }
-    if (why.empty() && ::rename(name.c_str(), fileName.c_str()) != 0) {
-        why = "can't replace " + fileName + ": " + std::strerror(errno);
-    }
-    if (!why.empty()) {
-        ::unlink(name.c_str());
-    }
-    return why;
+    return "can't replace " + fileName + ": " + reason;
 }
 
 Bests::Bests(std::string fileName, Warn warn)

@@ -27,10 +27,10 @@ bool readBests(std::string_view text, std::map<std::string, int32_t>& bests);
 // line end can't be kept and is left out.
 std::string bestsText(const std::map<std::string, int32_t>& bests);
 
-// Replaces the file with `text` all at once: the text goes into a new file beside it, is flushed
-// to the disk, and the new file is renamed over the old one, so the file holds either the old
-// text or the new, never a part. The folders on the way are made (mode 0700) when missing.
-// Returns an empty text, or the reason it could not.
+// Replaces the file with `text` all at once (files::FileReplacement): the text goes into a new
+// file beside it, is flushed to the disk, and the new file is renamed over the old one, so the
+// file holds either the old text or the new, never a part. The folders on the way are made (mode
+// 0700) when missing. Returns an empty text, or the reason it could not.
 std::string writeAtomically(const std::string& fileName, const std::string& text);
 
 // The bests of one game: read once at the start, written again after each round that changed
