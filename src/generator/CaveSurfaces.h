@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "flight/Flight.h"
 #include "generator/Cave.h"
 #include "generator/CaveDesign.h"
 #include "generator/TileShapes.h"
@@ -14,6 +15,15 @@
 namespace generator::shaping {
 
 constexpr uint32_t kAllRock = (1u << kHalfRows) - 1;
+
+// The room a whole cave keeps around the robot's start, where each round begins at rest (its
+// cell flight::kStartColumn, flight::kStartRow): the columns from the level's first to the
+// second past the start's take no dent and no feature, and through them the ceiling stays at
+// least a half row above the start cell and the floor a row and a half below it (heights in
+// half rows).
+constexpr int32_t kStartRoomLastColumn = flight::kStartColumn + 2;
+constexpr int32_t kStartRoomCeilingLowest = 2 * flight::kStartRow - 1;
+constexpr int32_t kStartRoomFloorHighest = 2 * (flight::kStartRow + 1) + 3;
 
 // A straight line from `from` at tightness 0 to `to` at kTightest.
 inline int32_t lerp(int32_t from, int32_t to, int32_t tightness) {
