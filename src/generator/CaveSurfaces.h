@@ -30,15 +30,6 @@ inline int32_t lerp(int32_t from, int32_t to, int32_t tightness) {
     return from + (to - from) * tightness / kTightest;
 }
 
-struct SurfaceTile {
-    TileType type = EMPTY;
-    int32_t row = 0;
-};
-
-// The tiles that carry a ceiling or a floor from height `from` to `to` across one column. A
-// surface that stays on a row boundary needs none (squares up to it): an empty list.
-std::vector<SurfaceTile> surfaceTiles(bool floor, int32_t from, int32_t to);
-
 // Heights at the left edges of a stretch's columns and at its end, index 0 to n.
 struct Course {
     std::vector<int32_t> ceiling;
