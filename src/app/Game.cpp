@@ -54,25 +54,19 @@ EntityReader entityReaderFor(ModeChoice choice) {
     return reader;
 }
 
-// The game's level reader: a line per cell on standard output as it reads, but in the player's
-// game.
-LevelReader levelReaderFor(ModeChoice choice) {
-    LevelReader reader;
-    reader.problems = problemsFor(choice);
-    reader.reader.problems = reader.problems;
-    if (choice == ModeChoice::Play) {
-        reader.cellFilled = nullptr;
-    }
-    return reader;
+// How the game reads its level: the problems said as above, a line per cell on standard output
+// as it reads (but in the player's game), each tile's picture from the graphics context.
+LevelReading levelReadingFor(ModeChoice choice, Graphics& graphics) {
+    return {problemsFor(choice), choice == ModeChoice::Play ? CellFilled() : printCellType,
+            tileImagesFrom(graphics)};
 }
 
 // The game's level: every cell the "empty" tile, then filled from the level file.
-Level filledLevel(LevelReader& reader, Graphics& graphics, const std::string& name,
-                  ModeChoice choice) {
+Level filledLevel(LevelReader& reader, const LevelReading& reading, const std::string& name) {
     TileReader tiles;
-    tiles.problems = problemsFor(choice);
+    tiles.problems = reading.problems;
     Level level(Game::kLevelRows, Game::kLevelColumns, tiles);
-    reader.populateLevel(name, level, tileImagesFrom(graphics));
+    readLevel(name, level, reading, reader);
     return level;
 }
 
@@ -110,8 +104,8 @@ Game::Game(std::string name, ModeChoice choice)
       palettePicture(choice == ModeChoice::Edit
                          ? registeredSprite(graphics, Sprite(), editor::kPalettePicture)
                          : Sprite()),
-      levelReader(levelReaderFor(choice)),
-      level(filledLevel(levelReader, graphics, levelName, choice)),
+      levelReading(levelReadingFor(choice, graphics)),
+      level(filledLevel(levelReader, levelReading, levelName)),
       editor(levelName),
       studio(choice == ModeChoice::Edit,
              {levelName, input.keyboard, graphics, physics, robot, palettePicture, levelReader,
@@ -282,7 +276,7 @@ void Game::restartSequence() {
     if (!mode.beginRound()) {
         // Reads the level file again, which drops every edit not saved and puts each tile back
         // where it starts; the edits of the last round can no longer be undone.
-        levelReader.populateLevel(levelName, level, tileImagesFrom(graphics));
+        readLevel(levelName, level, levelReading, levelReader);
         editor.beginRound();
     }
     // Freshly read tiles would show nothing before their first step, which follows their first

@@ -73,6 +73,9 @@ public:
     Sprite paperSprite;     // background, tiled over the screen every frame (sprite slot 0)
     Sprite welcomeSprite;   // the full-screen welcome picture (sprite slot 1)
     Sprite palettePicture;  // the studio's palette swatches (sprite slot 2); none in the game
+    // How the level is read (its problems, its cells, its tiles' pictures), and the reader that
+    // reads it at the start and again for every round, and fills it from the studio's text.
+    LevelReading levelReading;
     LevelReader levelReader;
     Level level;        // built and filled from its level file
     TileEditor editor;  // the brush, the held tile, the undo history and saving the level

@@ -46,8 +46,7 @@ LevelDocument::Saved LevelDocument::save(const Level& level, const std::string& 
 Level LevelDocument::fileLevel(const Level& like, const std::string& levelName,
                                Graphics& graphics) {
     Level fromFile(like.getRows(), like.getColumns(), like.reader);
-    LevelReader reader;
-    reader.populateLevel(levelName, fromFile, tileImagesFrom(graphics));
+    readLevel(levelName, fromFile, {printProblem, printCellType, tileImagesFrom(graphics)});
     return fromFile;
 }
 
