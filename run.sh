@@ -18,10 +18,6 @@ options=()
 [ -f build/CMakeCache.txt ] || options=(-G Ninja -DZEPHLARK_TESTS=OFF -DZEPHLARK_BENCH=OFF)
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" >/dev/null
 cmake --build build --target zephlark -j "$(nproc)"
-mode=(--play)
-for option in "$@"; do
-  case $option in
-    --play | --edit | --check | --check=* | --generate | --generate=* | --help | -h | --version) mode=() ;;
-  esac
-done
-exec ./build/src/app/zephlark "${mode[@]}" "$@"
+# The game itself knows which options ask for another game: ZEPHLARK_GAME=play only chooses the
+# one a window opens when none asks.
+ZEPHLARK_GAME=play exec ./build/src/app/zephlark "$@"

@@ -19,14 +19,14 @@ Game& game() {
         setenv("SDL_VIDEODRIVER", "dummy", 0);
         QuietStdout quiet;
         Game* built = new Game();
-        built->showWelcomeScreen = false;
+        built->scene.showWelcomeScreen = false;
         return built;
     }();
     return *g;
 }
 
 void printStatusLine(Game& g) {
-    g.graphics.fonts[1].print("Brush: square_0   Seconds: 12   Cell: 3, 7", 9, 9);
+    g.scene.graphics.fonts[1].print("Brush: square_0   Seconds: 12   Cell: 3, 7", 9, 9);
 }
 
 void BM_GameFrameDrawing(benchmark::State& state) {
@@ -46,7 +46,7 @@ void BM_GameFrameDrawing(benchmark::State& state) {
 BENCHMARK(BM_GameFrameDrawing)->Unit(benchmark::kMicrosecond)->Repetitions(9);
 
 void BM_BareBackgroundAndFlip(benchmark::State& state) {
-    Graphics& graphics = game().graphics;
+    Graphics& graphics = game().scene.graphics;
     for (auto _ : state) {
         graphics.flush(0, 0, 768, 512, graphics.spriteSurfaces[0]);
         graphics.flip();

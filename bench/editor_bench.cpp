@@ -13,6 +13,7 @@
 #include "editor/TileEditor.h"
 #include "editor/Way.h"
 #include "flight/Flight.h"
+#include "input/Actions.h"
 #include "input/MouseAndKeyboard.h"
 #include "pilot/Proof.h"
 #include "readers/EntityReader.h"
@@ -44,10 +45,12 @@ void BM_EditorFrame(benchmark::State& state, Action action) {
     keys.leftButton = action == kPaint || action == kErase;
     keys.middleButton = action == kCopy;
     keys.keys[KEY_LCTRL].down = action == kErase;
-    const std::function<void(Uint32)> noPause = [](Uint32) {};
+    input::Actions actions(input::kGameBindings);
+    const std::function<void(uint32_t)> noPause = [](uint32_t) {};
     const long before = allocationCount();
     for (auto _ : state) {
-        editor.act(keys, level, graphics(), noPause);
+        actions.update(keys);  // the frame's scan, read through the game's table
+        editor.act(actions, level, graphics(), noPause);
         graphics().discardText();
     }
     state.counters["allocations"] = benchmark::Counter(

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "BenchSupport.h"
-#include "app/Game.h"
+#include "app/Studio.h"
 #include "generator/Cave.h"
 
 namespace {
@@ -27,25 +27,24 @@ double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-std::unique_ptr<Game> studio(const char* level) {
+std::unique_ptr<Studio> studio(const char* level) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
-    auto game = std::make_unique<Game>(level, ModeChoice::Edit);
-    game->sleep = [](Uint32) {};
-    game->showWelcomeScreen = false;
-    game->restartGame = false;  // no countdown: the round plays at once
+    auto game = std::make_unique<Studio>(level);
+    game->scene.sleep = [](Uint32) {};
+    game->scene.showWelcomeScreen = false;
     return game;
 }
 
 // One frame of the game, timed.
-double timedFrame(Game& game) {
+double timedFrame(Studio& game) {
     const Clock::time_point start = Clock::now();
     game.runFrame();
     return millisecondsSince(start);
 }
 
 // Frames until the proof under way has given its verdict.
-void untilTheVerdict(Game& game) {
-    while (!game.studio.way.known() || game.studio.way.proving()) {
+void untilTheVerdict(Studio& game) {
+    while (!game.way.known() || game.way.proving()) {
         timedFrame(game);
     }
 }
@@ -54,7 +53,7 @@ void untilTheVerdict(Game& game) {
 // that the machine's own hiccups have as many chances in both.
 void BM_LongestFrameWithoutAProof(benchmark::State& state, const char* level) {
     QuietStdout quiet;
-    std::unique_ptr<Game> game = studio(level);
+    std::unique_ptr<Studio> game = studio(level);
     untilTheVerdict(*game);
     double longest = 0;
     for (auto _ : state) {
@@ -66,14 +65,14 @@ void BM_LongestFrameWithoutAProof(benchmark::State& state, const char* level) {
         longest = std::max(longest, runLongest);
     }
     state.counters["longest frame ms"] = longest;
-    game->graphics.release();
+    game->scene.graphics.release();
 }
 
 // An edit, then frames until its verdict: the longest of them (the edit's own frame, which
 // starts the proof, included), and how long the verdict took.
 void BM_LongestFrameDuringAProof(benchmark::State& state, const char* level) {
     QuietStdout quiet;
-    std::unique_ptr<Game> game = studio(level);
+    std::unique_ptr<Studio> game = studio(level);
     untilTheVerdict(*game);
     std::vector<double> verdicts;
     std::vector<double> editFrames;  // the frame that begins each proof
@@ -81,8 +80,8 @@ void BM_LongestFrameDuringAProof(benchmark::State& state, const char* level) {
     double longest = 0;
     bool painted = false;
     for (auto _ : state) {
-        Tile tile = game->level.reader(painted ? "square_0" : "square_90");
-        game->level.insertTile(tile, 7, game->level.gridColumn(20));
+        Tile tile = game->scene.round.level().reader(painted ? "square_0" : "square_90");
+        game->scene.round.level().insertTile(tile, 7, game->scene.round.level().gridColumn(20));
         game->editor.edits += 1;  // an edit stroke has ended
         painted = !painted;
         const Clock::time_point edit = Clock::now();
@@ -97,7 +96,7 @@ void BM_LongestFrameDuringAProof(benchmark::State& state, const char* level) {
             }
             runLongest = std::max(runLongest, took);
             ++frames;
-        } while (game->studio.way.proving());
+        } while (game->way.proving());
         verdicts.push_back(millisecondsSince(edit));
         state.SetIterationTime(runLongest / 1000);
         longest = std::max(longest, runLongest);
@@ -110,7 +109,7 @@ void BM_LongestFrameDuringAProof(benchmark::State& state, const char* level) {
     state.counters["longest other frame ms"] = otherLongest;
     state.counters["verdict median ms"] = verdicts[verdicts.size() / 2];
     state.counters["verdict longest ms"] = verdicts.back();
-    game->graphics.release();
+    game->scene.graphics.release();
 }
 
 // F on an empty new level: the frames from the press until the whole cave is in the level (on
@@ -118,7 +117,7 @@ void BM_LongestFrameDuringAProof(benchmark::State& state, const char* level) {
 // back afterwards; each fill has a seed of its own.
 void BM_FillToTheScreen(benchmark::State& state) {
     QuietStdout quiet;
-    std::unique_ptr<Game> game = studio("bench_new_cave");
+    std::unique_ptr<Studio> game = studio("bench_new_cave");
     untilTheVerdict(*game);
     auto tap = [&](SDLKey key, Uint8 type) {
         SDL_Event event{};
@@ -129,7 +128,7 @@ void BM_FillToTheScreen(benchmark::State& state) {
         SDL_PushEvent(&event);
     };
     auto filled = [&] {
-        const generator::Cave cave = generator::caveOf(game->level);
+        const generator::Cave cave = generator::caveOf(game->scene.round.level());
         for (int32_t c = 0; c < generator::kColumns; ++c) {
             if (cave.columnEmpty(c)) {
                 return false;
@@ -150,14 +149,14 @@ void BM_FillToTheScreen(benchmark::State& state) {
         times.push_back(millisecondsSince(pressed));
         state.SetIterationTime(runLongest / 1000);
         longest = std::max(longest, runLongest);
-        game->editor.undo(game->level);
+        game->editor.undo(game->scene.round.level());
         untilTheVerdict(*game);
     }
     std::sort(times.begin(), times.end());
     state.counters["longest frame ms"] = longest;
     state.counters["fill median ms"] = times[times.size() / 2];
     state.counters["fill longest ms"] = times.back();
-    game->graphics.release();
+    game->scene.graphics.release();
 }
 
 // Every run times its own frames, fifteen runs a figure.

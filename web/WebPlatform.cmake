@@ -27,8 +27,9 @@ function(zephlark_web_page target folder)
     # IMG_Load calls the decoder through the module's exports.
     -sSTB_IMAGE=1
     -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_stbi_load,_stbi_load_from_memory,_stbi_image_free${page_calls}
-    # The studio's page reads and writes the level's file in the page's memory.
-    -sEXPORTED_RUNTIME_METHODS=FS
+    # The studio's page reads and writes the level's file in the page's memory, and reads the
+    # lists of keys the game prints.
+    -sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString
     # The end of main reaches the page, which then says that the game has ended.
     -sEXIT_RUNTIME=1
     -sALLOW_MEMORY_GROWTH=1

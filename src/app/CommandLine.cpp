@@ -3,7 +3,7 @@
 #include <ostream>
 
 #include "app/FramePacer.h"
-#include "editor/StudioKeys.h"
+#include "input/Bindings.h"
 #include "readers/LevelReader.h"
 
 #ifndef ZEPHLARK_VERSION
@@ -71,23 +71,24 @@ bool takeValue(const std::vector<std::string>& args, std::size_t& i, const std::
     return true;
 }
 
-// The studio's own keys from their table, a key's names in a column of 20 (on a line of their
-// own when longer) and what it does beside them.
-std::string studioKeys() {
+// A screen's keys from its table, a line's key names in a column of 20 (on a line of their own
+// when longer) and what they do beside them; in the studio its own lines alone (`ownOnly`),
+// the game's being listed before.
+std::string keyLines(const input::Bindings& bindings, bool ownOnly = false) {
     constexpr std::size_t kKeyColumn = 20;
     std::string text;
-    for (const studio_keys::StudioKey& key : studio_keys::kStudioKeys) {
-        if (key.gameToo) {
+    for (const input::Binding& binding : bindings) {
+        if (ownOnly && binding.gameToo) {
             continue;
         }
-        const std::string names = key.keys;
+        const std::string names = binding.keys;
         text += "  " + names;
         if (names.size() < kKeyColumn) {
             text += std::string(kKeyColumn - names.size(), ' ');
         } else {
             text += "\n" + std::string(kKeyColumn + 2, ' ');
         }
-        for (const char* c = key.help; *c != '\0'; ++c) {
+        for (const char* c = binding.help; *c != '\0'; ++c) {
             text += *c;
             if (*c == '\n') {
                 text += std::string(kKeyColumn + 2, ' ');
@@ -154,7 +155,7 @@ int frameRateFrom(const std::string& text, std::string& problem) {
     return rate;
 }
 
-Options parse(const std::vector<std::string>& args) {
+Options parse(const std::vector<std::string>& args, Screen unasked) {
     Options options;
     bool help = false;
     bool showVersion = false;
@@ -162,6 +163,8 @@ Options parse(const std::vector<std::string>& args) {
     bool played = false;     // --level was given
     bool generated = false;  // --generate was given
     bool graded = false;     // --grade was given
+    bool studio = false;     // --edit was given
+    bool player = false;     // --play was given
     std::string problem;     // the first one found; reported unless help or version is asked for
 
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -177,9 +180,9 @@ Options parse(const std::vector<std::string>& args) {
         } else if (arg == "--version") {
             showVersion = true;
         } else if (arg == "--edit") {
-            options.studio = true;
+            studio = true;
         } else if (arg == "--play") {
-            options.player = true;
+            player = true;
         } else if (isOption(arg, "--level") || isOption(arg, "--check") ||
                    isOption(arg, "--generate")) {
             const std::string option = arg.substr(0, arg.find('='));
@@ -240,14 +243,14 @@ Options parse(const std::vector<std::string>& args) {
         }
     }
 
-    if (problem.empty() && options.player && options.studio) {
+    if (problem.empty() && player && studio) {
         problem = "--play opens the player's game and --edit the level studio; choose one";
     }
-    if (problem.empty() && options.player && (checked || generated)) {
+    if (problem.empty() && player && (checked || generated)) {
         problem = std::string("--play opens a window to play in; it can't go with ") +
                   (checked ? "--check" : "--generate");
     }
-    if (problem.empty() && generated && (checked || played || options.studio)) {
+    if (problem.empty() && generated && (checked || played || studio)) {
         problem =
             "--generate names the new level and opens no window; it goes with --seed and "
             "--grade alone";
@@ -270,7 +273,7 @@ Options parse(const std::vector<std::string>& args) {
     if (problem.empty() && options.framesPerSecond != 0 && checked) {
         problem = "option '--fps' paces the game's window, which --check doesn't open";
     }
-    if (problem.empty() && checked && options.studio) {
+    if (problem.empty() && checked && studio) {
         problem = "--edit opens the level studio; it can't go with --check";
     }
     if (help) {
@@ -284,21 +287,20 @@ Options parse(const std::vector<std::string>& args) {
     } else if (generated) {
         options.action = Action::Generate;
     }
-    if (options.studio && options.framesPerSecond == 0) {
-        options.framesPerSecond = kStudioFramesPerSecond;
-    }
-    if (options.player && options.framesPerSecond == 0) {
-        options.framesPerSecond = kPlayFramesPerSecond;
-    }
+    options.screen = studio ? Screen::Studio : player ? Screen::Play : unasked;
     return options;
 }
 
-Options parse(int argc, const char* const argv[]) {
+Screen unaskedScreen(const char* value) {
+    return value != nullptr && std::string(value) == "play" ? Screen::Play : Screen::Game;
+}
+
+Options parse(int argc, const char* const argv[], Screen unasked) {
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) {
         args.emplace_back(argv[i]);
     }
-    return parse(args);
+    return parse(args, unasked);
 }
 
 std::string usage() {
@@ -346,24 +348,19 @@ std::string usage() {
            "  -h, --help     show this help and exit\n"
            "  --version      show the version and exit\n"
            "\n"
-           "In the player's game (--play):\n"
-           "  Left, Right         on the welcome picture: the cave to play (the game's and\n"
-           "                      your own), with its grade for a person and your best\n"
-           "  Enter               start the cave; after a crash, a new round\n"
-           "  Space               climb (held)\n"
-           "  P                   pause, and go on; the window losing the focus pauses too\n"
-           "  M                   sound off, and on again (silent where there is no sound)\n"
-           "  F11                 full screen, and back (where the video driver can)\n"
-           "  Escape, Alt+F4      quit, also during the countdown\n"
+           "In the game (without --play or --edit):\n" +
+           keyLines(input::kGameBindings) +
+           "\n"
+           "In the player's game (--play):\n" +
+           keyLines(input::kPlayBindings) +
            "The mouse does nothing there, and standard output carries one line per round:\n"
            "\"Round 3: 312 columns, best 1,020\".\n"
            "\n"
-           "In the game without --play, Ctrl+S saves the edited level to its file (the file\n"
-           "as it was before the game's first save stays beside it as NAME.lvl.bak); Ctrl+Z\n"
-           "and Ctrl+Y undo and redo the mouse's edits of the current round.\n"
-           "\n"
            "In the studio (--edit), besides the game's keys and buttons:\n" +
-           studioKeys() +
+           keyLines(input::kStudioBindings, true) +
+           "\n"
+           "With ZEPHLARK_GAME=play in the environment (run.sh sets it), the player's game\n"
+           "opens where no option asks for another game.\n"
            "\n"
            "Exit status: 0 when the game ends normally, 1 when SDL can't start, 2 when the\n"
            "command line is wrong. With --check: 0 when the files are sound and the level\n"

@@ -25,22 +25,20 @@ enum class Action {
 // Exit code of a command line that can't be carried out.
 constexpr int kUsageError = 2;
 
-// The studio's frame rate, unless the command line asks for another.
-constexpr int kStudioFramesPerSecond = 60;
-// The player's game's (--play), unless the command line asks for another.
-constexpr int kPlayFramesPerSecond = 60;
+// Which game the window opens: the game as its players first met it, the level studio (--edit)
+// or the player's game (--play).
+enum class Screen { Game, Studio, Play };
 
 struct Options {
     Action action = Action::Play;
     std::string level = kDefaultLevel;  // the name of data/levels/<level>.lvl
-    bool studio = false;                // --edit: the game opens as the level studio
-    bool player = false;                // --play: the game opens as the player's game
-    std::string map;                    // with Check: the PNG file to draw the level's map into
-    bool seedGiven = false;             // with Generate: --seed was given, and `seed` is it
+    Screen screen = Screen::Game;
+    std::string map;         // with Check: the PNG file to draw the level's map into
+    bool seedGiven = false;  // with Generate: --seed was given, and `seed` is it
     uint64_t seed = 0;
     pilot::Grade grade = pilot::Grade::Fair;  // with Generate
-    int framesPerSecond = 0;                  // with Play: the pace asked for with --fps, or 0
-    std::string error;                        // why the command line was refused
+    int framesPerSecond = 0;  // with Play: the pace asked for with --fps, or 0 for the game's own
+    std::string error;        // why the command line was refused
 };
 
 // Reads the arguments after the program's name. Options may be given as `--level NAME` or
@@ -51,8 +49,15 @@ struct Options {
 // window: it goes with `--seed` and `--grade` alone, and they only with it. `--play` and `--edit`
 // open two different games and exclude each other; `--play` opens a window to play in, so it goes
 // with neither `--check` nor `--generate`.
-Options parse(const std::vector<std::string>& args);
-Options parse(int argc, const char* const argv[]);
+// The window opens `unasked` when no option asks for a game (--play, --edit): the game as its
+// players first met it, unless the one who started it (./run.sh) chose another.
+Options parse(const std::vector<std::string>& args, Screen unasked = Screen::Game);
+Options parse(int argc, const char* const argv[], Screen unasked = Screen::Game);
+
+// The game a window opens when the command line asks for none: ZEPHLARK_GAME=play in the
+// environment (`value`, null when it is not set) chooses the player's game, anything else the
+// game as its players first met it.
+Screen unaskedScreen(const char* value);
 
 // Empty when `name` names a file inside data/levels/; otherwise why it doesn't.
 std::string levelNameProblem(const std::string& name);

@@ -50,6 +50,8 @@ constexpr At caveGrade(int32_t g, int32_t length) {
 constexpr At caveBest(int32_t g, int32_t length) {
     return centred(g, length, 326);
 }
+// The lines of keys below it, each at most this many glyphs long.
+constexpr int32_t kKeyLineWidth = 68;
 constexpr At playKeys(int32_t g, int32_t length, int32_t line) {
     return centred(g, length, 370 + 22 * line);
 }

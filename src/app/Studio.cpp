@@ -4,16 +4,17 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/PageRequests.h"
 #include "editor/EditorText.h"
 #include "editor/LevelView.h"
 #include "editor/MapStrip.h"
-#include "generator/Cave.h"
 #include "readers/LevelWriter.h"
 #include "readers/TileReader.h"
 #include "world/Playfield.h"
-#include "world/Wrapping.h"
+
+using input::Action;
 
 namespace {
 
@@ -43,60 +44,90 @@ Level pictured(const generator::Cave& cave, const Level& like, Graphics& graphic
 
 }  // namespace
 
-Studio::Studio(bool on, const StudioParts& parts) : on(on), game_(parts) {
-    if (!on) {
-        return;
+Studio::Studio(std::string levelName, Round::Clock roundClock)
+    : scene(std::move(levelName), SceneChoices{"welcomeStudio", true, false},
+            std::move(roundClock)),
+      actions(input::kStudioBindings),
+      editor(scene.levelName) {
+    editor.studio = true;
+    editor.paletteSlot = scene.palettePicture.surfaceIndex;
+    editor.levelRead(scene.round.level());
+    scene.graphics.setCaption(caption(scene.levelName, false));
+    way.watch(editor.edits, scene.physics, scene.round.robot(), scene.round.level());
+}
+
+bool Studio::runFrame() {
+    scene.beginFrame();
+    scene.consoleCounter();
+    scene.scanInput(actions);
+    const bool roundMoves = takeKeys();
+    scene.outlineToggle(actions);
+    Round& round = scene.round;
+    editor.act(actions, round.level(), scene.graphics, [this](uint32_t ms) { scene.pause(ms); });
+    followTheEdits();
+    if (roundMoves) {
+        // The pilot is asked only while the round plays.
+        const bool climb = !round.crashed() && climbing();
+        round.step(scene.physics, climb, actions.held(Action::Start));
     }
-    game_.editor.studio = true;
-    game_.editor.paletteSlot = game_.palettePicture.surfaceIndex;
-    game_.editor.levelRead(game_.level);
-    game_.graphics.setCaption(caption(game_.levelName, false));
-    way.watch(game_.editor.edits, game_.physics, game_.robot, game_.level);
+    scene.debugToggle(actions);
+    if (quitsAtOnce()) {
+        return false;
+    }
+    scene.consoleStatus();
+    editor.queueText(actions, round.level(), scene.graphics, round.seconds());
+    queueStatus();
+    if (round.crashed() && !editor.view.shown) {
+        scene.queueCrashText();
+    }
+    draw();
+    scene.endFrame(proofsTurn(scene.frameRest()));
+    return true;
 }
 
 bool Studio::takeKeys() {
-    TileEditor& editor = game_.editor;
-    presses_.update(game_.keys);
     // Escape and the window's close button.
-    if (game_.keys.quit && !quitAllowed()) {
-        game_.keys.quit = false;
+    bool& quit = scene.input.keyboard.quit;
+    if (quit && !quitAllowed()) {
+        quit = false;
     }
+    Round& round = scene.round;
     if (page_requests::takeReadLevelFile()) {
-        editor.revert(game_.level, game_.graphics);
+        editor.revert(round.level(), scene.graphics);
     }
     static constexpr pilot::Grade kGrades[] = {pilot::Grade::Easy, pilot::Grade::Fair,
                                                pilot::Grade::Hard, pilot::Grade::Expert};
     if (const int asked = page_requests::takeNewCave(); asked >= 0 && asked < 4) {
         startNewCave(kGrades[asked]);
     }
-    if (presses_.pressed(KEY_W)) {
+    if (actions.pressed(Action::Way)) {
         way.shown = !way.shown;
     }
-    if (presses_.pressed(KEY_G)) {
+    if (actions.pressed(Action::Grade)) {
         fill.stepGrade();
     }
-    if (presses_.pressed(KEY_F)) {
+    if (actions.pressed(Action::Fill)) {
         startFill();
     }
-    if (presses_.pressed(KEY_A)) {
+    if (actions.pressed(Action::Pilot)) {
         // During a countdown the press waits in the queue and comes in the round's first frames.
-        if (game_.hasCollided != 0 || game_.restartGame) {
+        if (round.crashed() || round.restartDue()) {
             pilotForNextRound_ = true;
         } else {
             autopilot.engage();
         }
     }
-    if (presses_.pressed(KEY_TAB)) {
+    if (actions.pressed(Action::EditView)) {
         if (editor.view.shown) {
             resumeRound();
         } else {
             showEditView();
         }
-    } else if (editor.view.shown && presses_.pressed(KEY_RETURN)) {
+    } else if (editor.view.shown && actions.pressed(Action::Start)) {
         // Test from here: a new round, from the view's first column.
         startColumn = editor.view.column;
         editor.view.shown = false;
-        game_.restartGame = true;
+        round.askForRestart();
         return false;
     }
     return !editor.view.shown;
@@ -104,18 +135,20 @@ bool Studio::takeKeys() {
 
 void Studio::followTheEdits() {
     takeFill();
-    way.watch(game_.editor.edits, game_.physics, game_.robot, game_.level);
+    Round& round = scene.round;
+    way.watch(editor.edits, scene.physics, round.robot(), round.level());
     way.takeNews(std::cout);
     // An edit may have changed the cave ahead of the pilot: it looks for its way again.
-    if (game_.editor.edits != editsFlown_) {
-        editsFlown_ = game_.editor.edits;
+    if (editor.edits != editsFlown_) {
+        editsFlown_ = editor.edits;
         if (autopilot.engaged()) {
             autopilot.engage();
         }
     }
 }
 
-bool Studio::climbing(bool player) {
+bool Studio::climbing() {
+    const bool player = actions.held(Action::Climb);
     if (!autopilot.engaged()) {
         return player;
     }
@@ -124,18 +157,19 @@ bool Studio::climbing(bool player) {
         autopilot.release();
         return true;
     }
-    const bool input =
-        autopilot.climbing(game_.physics, game_.robot, game_.level, game_.climbAccumulator);
+    Round& round = scene.round;
+    float phase = round.climbPhase();
+    const bool input = autopilot.climbing(scene.physics, round.robot(), round.level(), phase);
     // Taken over where every flight crashes: the pilot says so, once.
     if (const std::optional<int32_t> noWay = autopilot.takeNoWay(); noWay && *noWay >= 0) {
-        game_.editor.say(
-            "No way from here: the robot can't get past column " + std::to_string(*noWay), true);
+        editor.say("No way from here: the robot can't get past column " + std::to_string(*noWay),
+                   true);
     }
     return input;
 }
 
-bool Studio::quitsAtOnce(bool requested) {
-    if (!requested) {
+bool Studio::quitsAtOnce() {
+    if (!actions.held(Action::QuitNow)) {
         immediateQuitHeld_ = false;
         return false;
     }
@@ -147,53 +181,70 @@ bool Studio::quitsAtOnce(bool requested) {
 }
 
 void Studio::queueStatus() {
-    const int32_t g = game_.graphics.fonts[0].dst.w;
+    Graphics& graphics = scene.graphics;
+    const int32_t g = graphics.fonts[0].dst.w;
     const editor_text::At at = editor_text::wayStatus(g);
     // The grade F fills at, after the verdict.
     const std::string status = way.statusText() + "   F fills: " + pilot::gradeName(fill.grade) +
                                (fill.filling() ? " (filling...)" : "");
-    game_.graphics.fonts[1].print(status.c_str(), at.x, at.y);
+    graphics.fonts[1].print(status.c_str(), at.x, at.y);
     const std::string reason = way.reasonText();
     if (!reason.empty()) {
         const editor_text::At reasonAt = editor_text::wayReason(g);
-        game_.graphics.fonts[1].print(reason.c_str(), reasonAt.x, reasonAt.y);
+        graphics.fonts[1].print(reason.c_str(), reasonAt.x, reasonAt.y);
     }
-    const bool unsaved = game_.editor.unsaved(game_.level);
+    const bool unsaved = editor.unsaved(scene.round.level());
     if (unsaved != captionUnsaved_) {
         captionUnsaved_ = unsaved;
-        game_.graphics.setCaption(caption(game_.levelName, unsaved));
+        graphics.setCaption(caption(scene.levelName, unsaved));
     }
 }
 
-bool Studio::drawView() {
-    const editor::LevelView& view = game_.editor.view;
-    if (!view.shown) {
-        return false;
+void Studio::draw() {
+    if (scene.showWelcomeScreen) {
+        scene.drawWelcomeFrame(actions);
+        return;
     }
-    const editor::Placement placement = editor::studioPlacement(view, game_.level);
-    editor::drawLevel(game_.graphics, game_.level, placement);
+    Graphics& graphics = scene.graphics;
+    Round& round = scene.round;
+    graphics.flush(0, 0, Scene::kScreenWidth, Scene::kScreenHeight, graphics.spriteSurfaces[0]);
+    if (editor.view.shown) {
+        drawView();
+    } else {
+        graphics.blitLevel(&round.level());
+        graphics.blit(&round.robot());
+    }
+    // Over the level: the way, while W shows it, then the editor's studio marks and the map.
+    way.draw(graphics, editor::studioPlacement(editor.view, round.level()), round.level());
+    editor.drawStudioMarks(round.level(), graphics);
+    if (editor.mapOpen()) {
+        editor::drawMap(graphics, round.level(), way.way(), way.known(), editor.view.column);
+    }
+    graphics.blitText();
+    editor.drawPreview(graphics);
+    graphics.flip();
+    if (round.restartDue() && !editor.view.shown) {
+        scene.restartSequence([this] { beginRound(); });
+    }
+}
+
+void Studio::drawView() {
+    Round& round = scene.round;
+    Level& level = round.level();
+    const editor::Placement placement = editor::studioPlacement(editor.view, level);
+    editor::drawLevel(scene.graphics, level, placement);
     // A round yet to begin has no robot to show: it starts afresh.
-    if (!game_.restartGame) {
-        const int32_t shift = editor::shiftBetween(editor::roundPlacement(game_.level), placement,
-                                                   game_.level.getColumns());
-        game_.graphics.blitShifted(&game_.robot, shift, 0);
-    }
-    return true;
-}
-
-void Studio::drawMarks() {
-    way.draw(game_.graphics, editor::studioPlacement(game_.editor.view, game_.level), game_.level);
-    game_.editor.drawStudioMarks(game_.level, game_.graphics);
-    if (game_.editor.mapOpen()) {
-        editor::drawMap(game_.graphics, game_.level, way.way(), way.known(),
-                        game_.editor.view.column);
+    if (!round.restartDue()) {
+        const int32_t shift =
+            editor::shiftBetween(editor::roundPlacement(level), placement, level.getColumns());
+        scene.graphics.blitShifted(&round.robot(), shift, 0);
     }
 }
 
-bool Studio::beginRound() {
-    Level& level = game_.level;
+void Studio::beginRound() {
+    Level& level = scene.round.level();
     const int32_t first = editor::movedColumn(startColumn, 0, level.getColumns());
-    game_.levelReader.fillLevel(levelFileText(level, first), level, tileImagesFrom(game_.graphics));
+    scene.levelReader.fillLevel(levelFileText(level, first), level, tileImagesFrom(scene.graphics));
     level.firstColumn = first;
     level.scrollX = 0;
     // The pilot flies a round it was asked to fly after the last one crashed; a round the
@@ -204,30 +255,29 @@ bool Studio::beginRound() {
         autopilot.release();
     }
     pilotForNextRound_ = false;
-    return true;
 }
 
-uint32_t Studio::proofsTurn(uint32_t pauseMs, uint32_t frameSleepMs) {
+uint32_t Studio::proofsTurn(uint32_t pauseMs) {
     if (!way.proving() && !fill.filling()) {
         return pauseMs;
     }
     // What the pace leaves beyond the frame's own sleep, or a slice of 2 ms when there is no
     // pace: the frame is then that much longer.
-    const bool limited = game_.pacer.limited();
-    const uint32_t frameSleep = frameSleepMs;
+    const bool limited = scene.pacer.limited();
+    const uint32_t frameSleep = Scene::kFrameSleepMs;
     const uint32_t budget =
         limited ? (pauseMs > frameSleep ? pauseMs - frameSleep : 0) : kProofSliceMs;
     if (budget == 0) {
         return pauseMs;
     }
-    const uint32_t before = game_.clock();
+    const uint32_t before = scene.clock();
     // The proof first: the verdict of the level as it stands; the fill in what it leaves.
     if (way.proving()) {
         way.work(budget);
     } else {
         fill.work(budget);
     }
-    const uint32_t spent = game_.clock() - before;
+    const uint32_t spent = scene.clock() - before;
     return limited ? (pauseMs > spent + frameSleep ? pauseMs - spent : frameSleep) : pauseMs;
 }
 
@@ -236,46 +286,45 @@ std::string Studio::caption(const std::string& levelName, bool unsaved) {
 }
 
 bool Studio::quitAllowed() {
-    if (quitGuard.allows(game_.editor.unsaved(game_.level, true), game_.editor.edits)) {
+    if (quitGuard.allows(editor.unsaved(scene.round.level(), true), editor.edits)) {
         return true;
     }
-    game_.editor.say(QuitGuard::kWarning, true);
+    editor.say(QuitGuard::kWarning, true);
     return false;
 }
 
 void Studio::showEditView() {
     // Over the welcome picture too: it goes for good, and the round waits behind the view.
-    game_.showWelcomeScreen = false;
-    editor::LevelView& view = game_.editor.view;
+    scene.showWelcomeScreen = false;
+    editor::LevelView& view = editor.view;
     view.shown = true;
     // The view stands on the column that shows most at the left edge, or where the round yet
     // to begin will start.
-    const Level& level = game_.level;
+    Round& round = scene.round;
+    const Level& level = round.level();
     const bool mostlyGone = 2 * level.scrollX <= -playfield::kTileSize;
-    view.column = game_.restartGame ? editor::movedColumn(startColumn, 0, level.getColumns())
-                                    : editor::movedColumn(level.firstColumn, mostlyGone ? 1 : 0,
-                                                          level.getColumns());
-    pausedAt_ = game_.roundClock();
+    view.column = round.restartDue() ? editor::movedColumn(startColumn, 0, level.getColumns())
+                                     : editor::movedColumn(level.firstColumn, mostlyGone ? 1 : 0,
+                                                           level.getColumns());
+    round.pauseClock();
 }
 
 void Studio::resumeRound() {
-    game_.editor.view.shown = false;
+    editor.view.shown = false;
     // The round's clock stood still while the view was up.
-    game_.roundStart = wrappingAdd(
-        game_.roundStart, static_cast<int32_t>(game_.roundClock() / 1000 - pausedAt_ / 1000));
+    scene.round.resumeClock();
 }
 
 void Studio::startFill() {
-    TileEditor& editor = game_.editor;
     // Right after a fill, F asks for another fill of the same columns.
     refill_ = filledLast_ && editor.edits == editsAfterFill_;
     if (!refill_) {
-        fillAuthor_ = generator::caveOf(game_.level);
+        fillAuthor_ = generator::caveOf(scene.round.level());
     }
     editsAtFill_ = editor.edits;
     playTheFill_ = false;
-    const uint64_t seed = (static_cast<uint64_t>(game_.clock()) << 20) ^ ++fillsBegun_;
-    fill.start(game_.physics, game_.robot, fillAuthor_, seed);
+    const uint64_t seed = (static_cast<uint64_t>(scene.clock()) << 20) ^ ++fillsBegun_;
+    fill.start(scene.physics, scene.round.robot(), fillAuthor_, seed);
     editor.say("Filling the empty columns: " + std::string(pilot::gradeName(fill.grade)) + "...",
                false);
 }
@@ -285,7 +334,6 @@ void Studio::takeFill() {
     if (!fill.takeOutcome(outcome)) {
         return;
     }
-    TileEditor& editor = game_.editor;
     if (editor.edits != editsAtFill_) {
         return;  // the level was edited meanwhile: the fill is of a level gone
     }
@@ -297,10 +345,11 @@ void Studio::takeFill() {
         }
         return;
     }
+    Level& level = scene.round.level();
     if (refill_) {
-        editor.undo(game_.level);  // the fill put in last makes way for the new one
+        editor.undo(level);  // the fill put in last makes way for the new one
     }
-    editor.takeCells(game_.level, pictured(outcome.cave, game_.level, game_.graphics));
+    editor.takeCells(level, pictured(outcome.cave, level, scene.graphics));
     filledLast_ = true;
     editsAfterFill_ = editor.edits;
     editor.say("Filled: " + std::string(pilot::gradeName(fill.grade)), false);
@@ -309,8 +358,8 @@ void Studio::takeFill() {
         playTheFill_ = false;
         startColumn = 0;
         editor.view.shown = false;
-        game_.showWelcomeScreen = false;
-        game_.restartGame = true;
+        scene.showWelcomeScreen = false;
+        scene.round.askForRestart();
     }
 }
 
@@ -318,9 +367,9 @@ void Studio::startNewCave(pilot::Grade grade) {
     fill.grade = grade;
     refill_ = false;
     fillAuthor_ = generator::Cave();  // no column of the author's: a whole cave
-    editsAtFill_ = game_.editor.edits;
-    const uint64_t seed = (static_cast<uint64_t>(game_.clock()) << 20) ^ ++fillsBegun_;
-    fill.start(game_.physics, game_.robot, fillAuthor_, seed);
+    editsAtFill_ = editor.edits;
+    const uint64_t seed = (static_cast<uint64_t>(scene.clock()) << 20) ^ ++fillsBegun_;
+    fill.start(scene.physics, scene.round.robot(), fillAuthor_, seed);
     playTheFill_ = true;
-    game_.editor.say("Making a new " + std::string(pilot::gradeName(grade)) + " cave...", false);
+    editor.say("Making a new " + std::string(pilot::gradeName(grade)) + " cave...", false);
 }

@@ -23,17 +23,20 @@ int32_t movedColumn(int32_t column, int64_t by, int32_t columns) {
 }
 
 void moveByKeys(LevelView& view, const Pointer& pointer, int32_t columns) {
+    using input::Action;
     const struct {
-        KEY_NAME key;
+        Action action;
         int32_t by;
-    } moves[] = {
-        {KEY_LEFT, -1}, {KEY_RIGHT, 1}, {KEY_PAGEUP, -kViewColumns}, {KEY_PAGEDOWN, kViewColumns}};
+    } moves[] = {{Action::ColumnBack, -1},
+                 {Action::ColumnForward, 1},
+                 {Action::ScreenBack, -kViewColumns},
+                 {Action::ScreenForward, kViewColumns}};
     for (const auto& move : moves) {
-        if (pointer.pressed(move.key)) {
+        if (pointer.pressed(move.action)) {
             view.column = movedColumn(view.column, move.by, columns);
         }
     }
-    if (pointer.pressed(KEY_HOME)) {
+    if (pointer.pressed(Action::FirstColumn)) {
         view.column = 0;
     }
 }

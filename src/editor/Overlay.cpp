@@ -11,7 +11,6 @@
 #include "editor/Palette.h"
 #include "editor/StudioColours.h"
 #include "editor/TileEditor.h"
-#include "input/MouseAndKeyboard.h"
 #include "render/Graphics.h"
 
 namespace {
@@ -62,7 +61,7 @@ constexpr Uint8 kGhostAlpha = 120;
 
 }  // namespace
 
-void TileEditor::queueText(const MouseAndKeyboard& keys, const Level& level, Graphics& graphics,
+void TileEditor::queueText(const input::Actions& actions, const Level& level, Graphics& graphics,
                            int32_t seconds) const {
     const int32_t g = graphics.fonts[0].dst.w;
     Font& font = graphics.fonts[1];
@@ -74,8 +73,9 @@ void TileEditor::queueText(const MouseAndKeyboard& keys, const Level& level, Gra
     if (studio) {
         queueStudioText(level, graphics);
     } else if (editor::hasCells(level)) {
-        const At name = tileNameAbove(keys.mouseX, keys.mouseY, g);
-        font.print(editor::tileAt(level, cellUnder(keys, level)).getPath(), name.x, name.y);
+        const input::Mouse& mouse = actions.mouse();
+        const At name = tileNameAbove(mouse.x, mouse.y, g);
+        font.print(editor::tileAt(level, cellUnder(mouse, level)).getPath(), name.x, name.y);
     }
     const std::string message = shownMessage();
     if (!message.empty()) {
@@ -129,12 +129,12 @@ void TileEditor::queueStudioText(const Level& level, Graphics& graphics) const {
     font.print(hint, hintAt.x, hintAt.y);
 }
 
-void TileEditor::outlineCellUnderMouse(const MouseAndKeyboard& keys, const Level& level,
+void TileEditor::outlineCellUnderMouse(const input::Actions& actions, const Level& level,
                                        Graphics& graphics) const {
     if (studio) {
         return;  // the studio marks the cell its own way, after the level
     }
-    const editor::Cell cell = cellUnder(keys, level);
+    const editor::Cell cell = cellUnder(actions.mouse(), level);
     graphics.outlineCell(cell.row, cell.column);
 }
 

@@ -3,14 +3,11 @@
 #include <cstdint>
 
 #include "editor/EditorRules.h"
-#include "input/KeyName.h"
-#include "input/KeyPresses.h"
-
-class MouseAndKeyboard;
+#include "input/Actions.h"
 
 // The pointer as one frame's editing takes it: the buttons held, where it stands, the
-// modifiers, and the keys pressed this frame. Every key that acts once a press goes through
-// `pressed`.
+// modifiers, and the actions asked for this frame. Every action that acts once a press goes
+// through `pressed`.
 namespace editor {
 
 struct Buttons {
@@ -43,12 +40,14 @@ public:
     };
     BrushStep brushStep;
 
-    // Reads the frame's state at `now` (milliseconds); in the studio a click quicker than a
+    // Reads the frame's actions at `now` (milliseconds); in the studio a click quicker than a
     // frame still counts.
-    void update(const MouseAndKeyboard& keys, bool studio, uint32_t now);
+    void update(const input::Actions& actions, bool studio, uint32_t now);
 
-    // Whether the key went down in this frame.
-    bool pressed(KEY_NAME key) const { return presses_.pressed(key); }
+    // Whether the action was asked for in this frame.
+    bool pressed(input::Action action) const {
+        return actions_ != nullptr && actions_->pressed(action);
+    }
 
     // The frame's editing is over: the buttons as SDL holds them are the next frame's "before".
     void frameDone() {
@@ -57,13 +56,10 @@ public:
     }
 
 private:
-    KeyPresses presses_;
-    HeldKeySteps brushSteps_;  // the studio's comma and period
+    const input::Actions* actions_ = nullptr;  // the frame's, from update() on
+    HeldKeySteps brushSteps_;                  // the studio's comma and period
     bool leftWasDown_ = false;
     bool rightWasDown_ = false;
 };
-
-// Whether Ctrl is held, either of them.
-bool ctrlDown(const MouseAndKeyboard& keys);
 
 }  // namespace editor

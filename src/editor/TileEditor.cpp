@@ -4,7 +4,6 @@
 
 #include "editor/MapStrip.h"
 #include "editor/Palette.h"
-#include "input/MouseAndKeyboard.h"
 #include "readers/LevelFiles.h"
 #include "readers/Printable.h"
 #include "render/Graphics.h"
@@ -16,10 +15,10 @@ TileEditor::TileEditor(std::string levelName)
       brushPreview(tileReader.getTile("empty")),
       levelName(std::move(levelName)) {}
 
-editor::Cell TileEditor::cellUnder(const MouseAndKeyboard& keys, const Level& level) {
+editor::Cell TileEditor::cellUnder(const input::Mouse& mouse, const Level& level) {
     const int32_t rows = static_cast<int32_t>(level.grid.size());
     const int32_t columns = rows > 0 ? static_cast<int32_t>(level.grid.front().size()) : 0;
-    return editor::cellUnderMouse(keys.mouseX, keys.mouseY, rows, columns);
+    return editor::cellUnderMouse(mouse.x, mouse.y, rows, columns);
 }
 
 editor::Cell TileEditor::cellAt(const Level& level, int32_t x, int32_t y) const {
@@ -32,9 +31,9 @@ editor::CellWork TileEditor::work(Level& level) {
     return editor::CellWork{level, tileReader, history, studio};
 }
 
-void TileEditor::act(const MouseAndKeyboard& keys, Level& level, Graphics& graphics,
+void TileEditor::act(const input::Actions& actions, Level& level, Graphics& graphics,
                      const std::function<void(uint32_t)>& sleep) {
-    pointer_.update(keys, studio, clock());
+    pointer_.update(actions, studio, clock());
     if (editor::hasCells(level)) {
         const editor::Cell cell = cellAt(level, pointer_.x, pointer_.y);
         useTools(level, cell, graphics);
@@ -212,39 +211,39 @@ void TileEditor::stepBrush(Level& level, editor::Cell cell, Graphics& graphics, 
 }
 
 void TileEditor::keyCommands(Level& level, Graphics& graphics) {
-    const bool ctrl = pointer_.ctrl;
-    if (ctrl && pointer_.pressed(KEY_S)) {
+    using input::Action;
+    if (pointer_.pressed(Action::Save)) {
         save(level);
     }
-    if (ctrl && pointer_.pressed(KEY_Z)) {
+    if (pointer_.pressed(Action::Undo)) {
         undo(level);
     }
-    if (ctrl && pointer_.pressed(KEY_Y)) {
+    if (pointer_.pressed(Action::Redo)) {
         redo(level);
     }
     if (!studio) {
         return;
     }
-    if (ctrl && pointer_.pressed(KEY_R)) {
+    if (pointer_.pressed(Action::Revert)) {
         revert(level, graphics);
     }
-    if (ctrl && (pointer_.pressed(KEY_C) || pointer_.pressed(KEY_X))) {
-        copyRegion(level, pointer_.pressed(KEY_X));
+    if (pointer_.pressed(Action::CopyRegion) || pointer_.pressed(Action::CutRegion)) {
+        copyRegion(level, pointer_.pressed(Action::CutRegion));
     }
-    if (ctrl && pointer_.pressed(KEY_V)) {
+    if (pointer_.pressed(Action::Paste)) {
         pasteRegion(level);
     }
     if (!view.shown) {
         return;
     }
-    if (pointer_.pressed(KEY_P)) {
+    if (pointer_.pressed(Action::Palette)) {
         paletteShown = !paletteShown;
         if (paletteShown) {
             paletteAt = editor::paletteCornerFor(pointer_.x, pointer_.y);
         }
         mapShown = mapShown && !paletteShown;
     }
-    if (pointer_.pressed(KEY_M)) {
+    if (pointer_.pressed(Action::Map)) {
         mapShown = !mapShown;
         paletteShown = paletteShown && !mapShown;
     }

@@ -12,6 +12,7 @@
 #include "editor/Messages.h"
 #include "editor/Pointer.h"
 #include "editor/RectangleSelection.h"
+#include "input/Actions.h"
 #include "input/Clock.h"
 #include "readers/LevelFiles.h"
 #include "readers/LevelWriter.h"
@@ -21,7 +22,6 @@
 #include "world/Tile.h"
 
 class Graphics;
-class MouseAndKeyboard;
 
 // The live tile editor: the mouse paints, erases, copies and moves the tiles of the level in
 // memory while the game runs, and comma and period choose the brush. Ctrl+Z takes the last
@@ -79,7 +79,7 @@ public:
     explicit TileEditor(std::string levelName = kDefaultLevel);
 
     // The cell under the pointer, always one of the level's cells.
-    static editor::Cell cellUnder(const MouseAndKeyboard& keys, const Level& level);
+    static editor::Cell cellUnder(const input::Mouse& mouse, const Level& level);
 
     // The cell the editor works on for the window's (x, y): the game's cell under the
     // pointer, or in the studio the cell drawn there.
@@ -91,7 +91,7 @@ public:
     // studio, one a press and the key's repeats, without a pause). Then,
     // once the buttons are all up, the stroke's changes become one step of the history; last
     // Ctrl+S, Ctrl+Z or Ctrl+Y, once for each press of S, Z or Y while Ctrl is down.
-    void act(const MouseAndKeyboard& keys, Level& level, Graphics& graphics,
+    void act(const input::Actions& actions, Level& level, Graphics& graphics,
              const std::function<void(uint32_t)>& sleep);
 
     // A new round has read the level again: the history of the last one is forgotten.
@@ -127,7 +127,7 @@ public:
     // Queues the brush's name, the round's seconds and, one glyph above the pointer, the name
     // of the tile under it, on font 1; below the seconds, the latest message for as long as it
     // lasts.
-    void queueText(const MouseAndKeyboard& keys, const Level& level, Graphics& graphics,
+    void queueText(const input::Actions& actions, const Level& level, Graphics& graphics,
                    int32_t seconds) const;
 
     // The message in the window, empty when none shows.
@@ -139,7 +139,7 @@ public:
 
     // Drawn before the level, so that rock covers it where it is opaque; not in the studio,
     // whose marks outline the cell after the level.
-    void outlineCellUnderMouse(const MouseAndKeyboard& keys, const Level& level,
+    void outlineCellUnderMouse(const input::Actions& actions, const Level& level,
                                Graphics& graphics) const;
 
     // Drawn last before the flip: the brush where its tile file places it, and cell (0, 0)'s

@@ -9,7 +9,7 @@
 // into the installed data.
 
 // The level the game plays, and the studio and the checker open, when no level is named.
-constexpr char kDefaultLevel[] = "level_0";
+inline constexpr char kDefaultLevel[] = "level_0";
 
 // The file a round reads the level <name> from.
 std::string levelFileToRead(const std::string& name);

@@ -227,8 +227,8 @@ TEST(CommandLine, ARefusalGoesToStandardErrorWithItsReasonAndTheUsage) {
 }  // namespace
 
 TEST(CommandLineStudioTest, EditOpensTheStudioOnTheNamedLevel) {
-    // The studio plays at 60 frames a second unless --fps says otherwise; the game has no pace
-    // of its own.
+    // The pace is the one --fps asks for, or 0: the screen's own (the studio's 60 frames a
+    // second, the game's none).
     const struct {
         std::vector<std::string> args;
         bool studio;
@@ -236,16 +236,16 @@ TEST(CommandLineStudioTest, EditOpensTheStudioOnTheNamedLevel) {
         int framesPerSecond;
     } cases[] = {
         {{}, false, "level_0", 0},
-        {{"--edit"}, true, "level_0", 60},
-        {{"--edit", "--level", "NEW"}, true, "NEW", 60},
-        {{"--level=cave", "--edit"}, true, "cave", 60},
+        {{"--edit"}, true, "level_0", 0},
+        {{"--edit", "--level", "NEW"}, true, "NEW", 0},
+        {{"--level=cave", "--edit"}, true, "cave", 0},
         {{"--edit", "--fps", "30"}, true, "level_0", 30},
         {{"--fps=120", "--edit"}, true, "level_0", 120},
     };
     for (const auto& c : cases) {
         const cli::Options options = cli::parse(c.args);
         EXPECT_EQ(options.action, cli::Action::Play);
-        EXPECT_EQ(options.studio, c.studio);
+        EXPECT_EQ(options.screen == cli::Screen::Studio, c.studio);
         EXPECT_EQ(options.level, c.level);
         EXPECT_EQ(options.framesPerSecond, c.framesPerSecond);
     }
@@ -259,7 +259,7 @@ TEST(CommandLineStudioTest, EditOpensTheStudioOnTheNamedLevel) {
     }
 }
 
-TEST(CommandLinePlayTest, PlayOpensThePlayersGameAtSixtyFramesASecond) {
+TEST(CommandLinePlayTest, PlayOpensThePlayersGameAtItsOwnPaceUnlessFpsGivesOne) {
     const struct {
         std::vector<std::string> args;
         bool player;
@@ -267,19 +267,50 @@ TEST(CommandLinePlayTest, PlayOpensThePlayersGameAtSixtyFramesASecond) {
         int framesPerSecond;
     } cases[] = {
         {{}, false, "level_0", 0},
-        {{"--play"}, true, "level_0", 60},
-        {{"--play", "--level", "level_1"}, true, "level_1", 60},
-        {{"--level=cave", "--play"}, true, "cave", 60},
+        {{"--play"}, true, "level_0", 0},
+        {{"--play", "--level", "level_1"}, true, "level_1", 0},
+        {{"--level=cave", "--play"}, true, "cave", 0},
         {{"--play", "--fps", "30"}, true, "level_0", 30},
         {{"--fps=144", "--play"}, true, "level_0", 144},
     };
     for (const auto& c : cases) {
         const cli::Options options = cli::parse(c.args);
         EXPECT_EQ(options.action, cli::Action::Play);
-        EXPECT_EQ(options.player, c.player);
-        EXPECT_FALSE(options.studio);
+        EXPECT_EQ(options.screen, c.player ? cli::Screen::Play : cli::Screen::Game);
         EXPECT_EQ(options.level, c.level);
         EXPECT_EQ(options.framesPerSecond, c.framesPerSecond);
+    }
+}
+
+// ./run.sh starts the player's game unless its options ask for another: the window's game when
+// none asks is the one the environment chose, and only that.
+TEST(CommandLinePlayTest, TheEnvironmentChoosesTheGameOnlyWhereNoOptionAsksForOne) {
+    const struct {
+        const char* environment;  // ZEPHLARK_GAME, or null when it is not set
+        std::vector<std::string> args;
+        cli::Action action;
+        cli::Screen screen;
+    } cases[] = {
+        {nullptr, {}, cli::Action::Play, cli::Screen::Game},
+        {"", {}, cli::Action::Play, cli::Screen::Game},
+        {"studio", {}, cli::Action::Play, cli::Screen::Game},
+        {"PLAY", {}, cli::Action::Play, cli::Screen::Game},
+        {"play", {}, cli::Action::Play, cli::Screen::Play},
+        {"play", {"--level", "level_1", "--fps", "30"}, cli::Action::Play, cli::Screen::Play},
+        {"play", {"--edit"}, cli::Action::Play, cli::Screen::Studio},
+        {"play", {"--play"}, cli::Action::Play, cli::Screen::Play},
+        {"play", {"--check", "level_0"}, cli::Action::Check, cli::Screen::Play},
+        {"play", {"--generate", "g"}, cli::Action::Generate, cli::Screen::Play},
+        {"play", {"--help"}, cli::Action::Help, cli::Screen::Play},
+        {"play", {"--version"}, cli::Action::Version, cli::Screen::Play},
+    };
+    for (const auto& c : cases) {
+        const cli::Options options = cli::parse(c.args, cli::unaskedScreen(c.environment));
+        const std::string named = c.environment ? c.environment : "(unset)";
+        EXPECT_EQ(options.action, c.action) << named;
+        if (options.action == cli::Action::Play) {
+            EXPECT_EQ(options.screen, c.screen) << named;
+        }
     }
 }
 

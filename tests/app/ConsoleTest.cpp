@@ -133,12 +133,13 @@ class ConsoleStatusTest : public testing::Test {
 protected:
     void SetUp() override {
         game = quietGame();
-        game->sleep = [](Uint32) {};
-        // Crashed behind the welcome picture: the round's seconds stand where they are put.
-        game->hasCollided = 1;
+        game->scene.sleep = [](Uint32) {};
+        // Behind the welcome picture on a clock that stands still: the round's seconds stay 0
+        // until a test moves the clock.
+        game->scene.round.useClock([] { return 0u; });
     }
     void TearDown() override {
-        game->graphics.release();
+        game->scene.graphics.release();
         game.reset();
         drainQueue();
     }
@@ -164,12 +165,14 @@ TEST_F(ConsoleStatusTest, ABlockEverySixteenthFrameBeginningWithFrameSixteen) {
 }
 
 TEST_F(ConsoleStatusTest, InAFileTheBlocksRunTogether) {
-    game->seconds = 0;
+    game->scene.round.useClock([] { return 0u; });
     captureStdout();
     for (int n = 1; n <= 16; ++n) {
         game->runFrame();
     }
-    game->seconds = 4;
+    // A round that plays again 4 seconds after it began.
+    game->scene.round.clearCrash();
+    game->scene.round.useClock([] { return 4000u; });
     push(keyEvent(SDL_KEYDOWN, SDLK_d));  // debug and outlines on
     push(keyEvent(SDL_KEYUP, SDLK_d));
     for (int n = 17; n <= 32; ++n) {
@@ -186,15 +189,15 @@ TEST_F(ConsoleStatusTest, AFrameEndedWithAltAndF4WritesNoBlock) {
     }
     push(keyEvent(SDL_KEYDOWN, SDLK_LALT));
     ASSERT_EQ(frame(), "");
-    ASSERT_NE(game->consoleFPS, 0);
+    ASSERT_NE(game->scene.consoleFPS, 0);
 
     // Frame 16 takes F4; it would have written the block.
     push(keyEvent(SDL_KEYDOWN, SDLK_F4));
     captureStdout();
     EXPECT_FALSE(game->runFrame());
     EXPECT_EQ(capturedStdout(), "");
-    EXPECT_EQ(game->frameCounter, 16);
-    EXPECT_EQ(game->consoleFPS, 0) << "cleared all the same";
+    EXPECT_EQ(game->scene.frameCounter, 16);
+    EXPECT_EQ(game->scene.consoleFPS, 0) << "cleared all the same";
 }
 
 // A block is on standard output as soon as it is written, not when some later text pushes it
@@ -223,9 +226,9 @@ TEST_F(ConsoleStatusTest, TheBlockShowsTheSwitchesAsTheSameFrameLeftThem) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(SDL_GetKeyName(c.key));
-        game->graphics.debug = false;
-        game->graphics.outlines = false;
-        while (game->consoleFPS != console::kRefreshFrames - 1) {
+        game->scene.graphics.debug = false;
+        game->scene.graphics.outlines = false;
+        while (game->scene.consoleFPS != console::kRefreshFrames - 1) {
             frame();
         }
         push(keyEvent(SDL_KEYDOWN, c.key));
@@ -238,18 +241,17 @@ TEST_F(ConsoleStatusTest, TheBlockShowsTheSwitchesAsTheSameFrameLeftThem) {
 // The block comes after the round step: it divides by the seconds that the same frame counted,
 // here in the first frame of a round whose clock stands at 5 seconds or more.
 TEST_F(ConsoleStatusTest, TheBlockShowsTheSecondsTheSameFrameCounted) {
-    while (game->consoleFPS != console::kRefreshFrames - 1) {
+    while (game->scene.consoleFPS != console::kRefreshFrames - 1) {
         frame();
     }
-    // Playing again, behind the welcome picture, in a round that began 5 seconds ago.
-    game->hasCollided = 0;
-    game->seconds = 0;
-    game->roundStart = static_cast<int32_t>(SDL_GetTicks() / 1000) - 5;
+    // Playing again, behind the welcome picture, 5 seconds after a round began at 0.
+    game->scene.round.clearCrash();
+    game->scene.round.useClock([] { return 5000u; });
     const std::string block = frame();
-    const int32_t s = game->seconds;
+    const int32_t s = game->scene.round.seconds();
     ASSERT_GE(s, 5);
-    EXPECT_EQ(block, "Quorrin Engine Demo\nPFPS= " + std::to_string(game->frameCounter / s) +
-                         "\nFPS = " + std::to_string(game->loopCounter / s) +
+    EXPECT_EQ(block, "Quorrin Engine Demo\nPFPS= " + std::to_string(game->scene.frameCounter / s) +
+                         "\nFPS = " + std::to_string(game->scene.loopCounter / s) +
                          "\nCap = 60\n(D)ebug    [0]\n(O)utlines [0]");
 }
 

@@ -15,18 +15,18 @@ namespace {
 
 // What a frame queues in the game: a line of the editor's text, a number, and the crash text.
 void queueText(Game& game) {
-    game.graphics.fonts[1].print("Brush: square_0", 64, 0);
-    game.graphics.fonts[1].print(42, 145, 9);
-    game.graphics.fonts[0].print("Crashed!", 339, 220);
-    game.graphics.fonts[0].print("Press Enter to restart.", 276, 238);
+    game.scene.graphics.fonts[1].print("Brush: square_0", 64, 0);
+    game.scene.graphics.fonts[1].print(42, 145, 9);
+    game.scene.graphics.fonts[0].print("Crashed!", 339, 220);
+    game.scene.graphics.fonts[0].print("Press Enter to restart.", 276, 238);
 }
 
 TEST(SteadyFrames, DrawingAGameFrameAllocatesNothing) {
     std::unique_ptr<Game> game = quietGame();
-    game->sleep = [](Uint32) {};
+    game->scene.sleep = [](Uint32) {};
     startRound(*game);
     // A brush to preview: the first rock of the level.
-    for (const std::vector<Tile>& cells : game->level.grid) {
+    for (const std::vector<Tile>& cells : game->scene.round.level().grid) {
         for (const Tile& tile : cells) {
             if (tile.type != EMPTY && game->editor.brushPreview.type == EMPTY) {
                 game->editor.brushPreview = tile;
@@ -34,8 +34,8 @@ TEST(SteadyFrames, DrawingAGameFrameAllocatesNothing) {
         }
     }
     ASSERT_NE(game->editor.brushPreview.type, EMPTY);
-    ASSERT_FALSE(game->showWelcomeScreen);
-    ASSERT_FALSE(game->restartGame);
+    ASSERT_FALSE(game->scene.showWelcomeScreen);
+    ASSERT_FALSE(game->scene.round.restartDue());
 
     const struct {
         bool debug;
@@ -43,8 +43,8 @@ TEST(SteadyFrames, DrawingAGameFrameAllocatesNothing) {
     } cases[] = {{false, false}, {false, true}, {true, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "debug " << c.debug << ", outlines " << c.outlines);
-        game->graphics.debug = c.debug;
-        game->graphics.outlines = c.outlines;
+        game->scene.graphics.debug = c.debug;
+        game->scene.graphics.outlines = c.outlines;
         // The first frames give the text queues the room they keep from then on.
         for (int warm = 0; warm < 3; ++warm) {
             queueText(*game);
@@ -52,7 +52,7 @@ TEST(SteadyFrames, DrawingAGameFrameAllocatesNothing) {
         }
         // The counter sees what the game allocates: a copy of the level's rows takes memory.
         const long beforeCopy = allocationCount();
-        const std::vector<std::vector<Tile>> rows = game->level.grid;
+        const std::vector<std::vector<Tile>> rows = game->scene.round.level().grid;
         ASSERT_EQ(rows.size(), 8u);
         ASSERT_GT(allocationCount(), beforeCopy);
 
@@ -62,41 +62,41 @@ TEST(SteadyFrames, DrawingAGameFrameAllocatesNothing) {
             game->draw();
         }
         EXPECT_EQ(allocationCount() - before, 0) << "allocations in 30 steady frames";
-        EXPECT_TRUE(game->graphics.fonts[0].glyphs.empty()) << "the text was drawn";
+        EXPECT_TRUE(game->scene.graphics.fonts[0].glyphs.empty()) << "the text was drawn";
     }
-    game->graphics.release();
+    game->scene.graphics.release();
 }
 
 // The player's game draws its distance in large figures and its crash message: once the round
 // has ended, its frames ask for no memory either.
 TEST(SteadyFrames, DrawingAPlayersGameFrameAllocatesNothing) {
     captureStdout();
-    auto game = std::make_unique<Game>("level_0", ModeChoice::Play);
+    auto game = playersGame("level_0");
     capturedStdout();
-    game->sleep = [](Uint32) {};
+    game->scene.sleep = [](Uint32) {};
     drainQueue();
     startRound(*game);
     captureStdout();
-    for (int i = 0; i < 2000 && game->hasCollided == 0; ++i) {
+    for (int i = 0; i < 2000 && !game->scene.round.crashed(); ++i) {
         game->runFrame();
     }
     capturedStdout();
-    ASSERT_NE(game->hasCollided, 0);
+    ASSERT_TRUE(game->scene.round.crashed());
     // The caves are graded on a thread of their own, whose allocations the counter would see
     // too: the frames are counted once it is done.
-    game->playersGame.finishGrading();
+    game->finishGrading();
     for (int warm = 0; warm < 3; ++warm) {
-        game->playersGame.queueCrashText();
+        game->queueCrashLine();
         game->draw();
     }
     const long before = allocationCount();
     for (int n = 0; n < 30; ++n) {
-        ASSERT_TRUE(game->playersGame.queueCrashText());
+        ASSERT_TRUE(game->queueCrashLine());
         game->draw();
     }
     EXPECT_EQ(allocationCount() - before, 0) << "allocations in 30 steady frames";
-    EXPECT_TRUE(game->graphics.fonts[0].glyphs.empty()) << "the text was drawn";
-    game->graphics.release();
+    EXPECT_TRUE(game->scene.graphics.fonts[0].glyphs.empty()) << "the text was drawn";
+    game->scene.graphics.release();
 }
 
 }  // namespace

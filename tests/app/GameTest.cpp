@@ -20,7 +20,7 @@ class GameTest : public testing::Test {
 protected:
     void SetUp() override { game = quietGame(); }
     void TearDown() override {
-        game->graphics.release();
+        game->scene.graphics.release();
         game.reset();
     }
 
@@ -40,15 +40,15 @@ protected:
 }  // namespace
 
 TEST_F(GameTest, StartsWithDebugAndOutlinesOffAndNoFramesCounted) {
-    EXPECT_FALSE(game->graphics.debug);
-    EXPECT_FALSE(game->graphics.outlines);
-    EXPECT_EQ(game->frameCounter, 0);
-    EXPECT_EQ(game->loopCounter, 0);
+    EXPECT_FALSE(game->scene.graphics.debug);
+    EXPECT_FALSE(game->scene.graphics.outlines);
+    EXPECT_EQ(game->scene.frameCounter, 0);
+    EXPECT_EQ(game->scene.loopCounter, 0);
     EXPECT_FALSE(game->quitRequested());
-    EXPECT_EQ(game->graphics.width, 768);
-    EXPECT_EQ(game->graphics.height, 512);
-    EXPECT_EQ(game->graphics.tileSize, 64);
-    EXPECT_EQ(game->input.joystickCount, 0);
+    EXPECT_EQ(game->scene.graphics.width, 768);
+    EXPECT_EQ(game->scene.graphics.height, 512);
+    EXPECT_EQ(game->scene.graphics.tileSize, 64);
+    EXPECT_EQ(game->scene.input.joystickCount, 0);
 }
 
 TEST_F(GameTest, EscapeEndsTheLoopAfterItsFrameHasRunToTheEnd) {
@@ -56,28 +56,28 @@ TEST_F(GameTest, EscapeEndsTheLoopAfterItsFrameHasRunToTheEnd) {
     pushKey(SDL_KEYDOWN, SDLK_ESCAPE);
     EXPECT_TRUE(game->runFrame());
     EXPECT_TRUE(game->quitRequested());
-    EXPECT_EQ(game->frameCounter, 2);
-    EXPECT_EQ(game->loopCounter, 2);
+    EXPECT_EQ(game->scene.frameCounter, 2);
+    EXPECT_EQ(game->scene.loopCounter, 2);
 }
 
 TEST_F(GameTest, WindowCloseRequestEndsTheLoopAfterItsFrame) {
     push(typedEvent(SDL_QUIT));
     EXPECT_TRUE(game->runFrame());
     EXPECT_TRUE(game->quitRequested());
-    EXPECT_EQ(game->loopCounter, 1);
+    EXPECT_EQ(game->scene.loopCounter, 1);
 }
 
 TEST_F(GameTest, AltWithF4EndsTheFrameAtOnce) {
     for (SDLKey alt : {SDLK_LALT, SDLK_RALT}) {
         SCOPED_TRACE(alt);
-        const int32_t begun = game->frameCounter;
-        const int32_t completed = game->loopCounter;
+        const int32_t begun = game->scene.frameCounter;
+        const int32_t completed = game->scene.loopCounter;
         pushKey(SDL_KEYDOWN, alt);
         EXPECT_TRUE(game->runFrame());
         pushKey(SDL_KEYDOWN, SDLK_F4);
         EXPECT_FALSE(game->runFrame());
-        EXPECT_EQ(game->frameCounter, begun + 2);
-        EXPECT_EQ(game->loopCounter, completed + 1);
+        EXPECT_EQ(game->scene.frameCounter, begun + 2);
+        EXPECT_EQ(game->scene.loopCounter, completed + 1);
         EXPECT_FALSE(game->quitRequested());
         pushKey(SDL_KEYUP, alt);
         pushKey(SDL_KEYUP, SDLK_F4);
@@ -94,74 +94,74 @@ TEST_F(GameTest, AltOrF4AloneDoesNothing) {
     pushKey(SDL_KEYDOWN, SDLK_LALT);
     EXPECT_TRUE(game->runFrame());
     EXPECT_TRUE(game->runFrame());
-    EXPECT_EQ(game->loopCounter, 4);
+    EXPECT_EQ(game->scene.loopCounter, 4);
 }
 
 TEST_F(GameTest, OFlipsOutlinesInEveryFrameItIsHeld) {
     pushKey(SDL_KEYDOWN, SDLK_o);
     game->runFrame();
-    EXPECT_TRUE(game->graphics.outlines);
+    EXPECT_TRUE(game->scene.graphics.outlines);
     game->runFrame();
-    EXPECT_FALSE(game->graphics.outlines);
+    EXPECT_FALSE(game->scene.graphics.outlines);
     pushKey(SDL_KEYUP, SDLK_o);
     game->runFrame();
-    EXPECT_FALSE(game->graphics.outlines);
-    EXPECT_FALSE(game->graphics.debug);
+    EXPECT_FALSE(game->scene.graphics.outlines);
+    EXPECT_FALSE(game->scene.graphics.debug);
 }
 
 TEST_F(GameTest, DSetsDebugAndOutlinesTogether) {
     // Outlines on alone, then D: both on.
     tapKey(SDLK_o);
-    ASSERT_TRUE(game->graphics.outlines);
-    ASSERT_FALSE(game->graphics.debug);
+    ASSERT_TRUE(game->scene.graphics.outlines);
+    ASSERT_FALSE(game->scene.graphics.debug);
 
     pushKey(SDL_KEYDOWN, SDLK_d);
     game->runFrame();
-    EXPECT_TRUE(game->graphics.debug);
-    EXPECT_TRUE(game->graphics.outlines);
+    EXPECT_TRUE(game->scene.graphics.debug);
+    EXPECT_TRUE(game->scene.graphics.outlines);
 
     // Still held: the next frame turns both off again.
     game->runFrame();
-    EXPECT_FALSE(game->graphics.debug);
-    EXPECT_FALSE(game->graphics.outlines);
+    EXPECT_FALSE(game->scene.graphics.debug);
+    EXPECT_FALSE(game->scene.graphics.outlines);
 }
 
 TEST_F(GameTest, DebugOnThenOutlinesOffThenDTurnsBothOff) {
     tapKey(SDLK_d);
     tapKey(SDLK_o);
-    ASSERT_TRUE(game->graphics.debug);
-    ASSERT_FALSE(game->graphics.outlines);
+    ASSERT_TRUE(game->scene.graphics.debug);
+    ASSERT_FALSE(game->scene.graphics.outlines);
 
     pushKey(SDL_KEYDOWN, SDLK_d);
     game->runFrame();
-    EXPECT_FALSE(game->graphics.debug);
-    EXPECT_FALSE(game->graphics.outlines);
+    EXPECT_FALSE(game->scene.graphics.debug);
+    EXPECT_FALSE(game->scene.graphics.outlines);
 }
 
 // O is handled before D in a frame: with O held, D turns both switches on, whatever O had
 // just done to the outlines.
 TEST_F(GameTest, TheOutlineToggleComesBeforeTheDebugToggle) {
-    game->sleep = [](Uint32) {};
+    game->scene.sleep = [](Uint32) {};
     pushKey(SDL_KEYDOWN, SDLK_o);
     game->runFrame();
-    ASSERT_TRUE(game->graphics.outlines);
-    ASSERT_FALSE(game->graphics.debug);
+    ASSERT_TRUE(game->scene.graphics.outlines);
+    ASSERT_FALSE(game->scene.graphics.debug);
 
     pushKey(SDL_KEYDOWN, SDLK_d);  // O still held: outlines off again, then D sets both
     game->runFrame();
-    EXPECT_TRUE(game->graphics.debug);
-    EXPECT_TRUE(game->graphics.outlines);
+    EXPECT_TRUE(game->scene.graphics.debug);
+    EXPECT_TRUE(game->scene.graphics.outlines);
 }
 
 // The frame that Alt with F4 ends stops before drawing: the screen keeps what was on it and
 // the frame does not sleep.
 TEST_F(GameTest, AltWithF4EndsTheFrameBeforeItIsDrawnOrSleeps) {
     std::vector<Uint32> sleeps;
-    game->sleep = [&sleeps](Uint32 ms) { sleeps.push_back(ms); };
+    game->scene.sleep = [&sleeps](Uint32 ms) { sleeps.push_back(ms); };
     pushKey(SDL_KEYDOWN, SDLK_LALT);
     ASSERT_TRUE(game->runFrame());
-    ASSERT_EQ(sleeps, (std::vector<Uint32>{Game::kFrameSleepMs}));
-    SDL_Surface* screen = game->graphics.screen;
+    ASSERT_EQ(sleeps, (std::vector<Uint32>{Scene::kFrameSleepMs}));
+    SDL_Surface* screen = game->scene.graphics.screen;
     ASSERT_NE(screen, nullptr);
     const Uint32 mark = SDL_MapRGB(screen->format, 1, 2, 3);
     ASSERT_EQ(SDL_FillRect(screen, nullptr, mark), 0);
@@ -190,25 +190,25 @@ TEST_F(GameTest, MouseShakenWhileDIsHeldLeavesDReleasedAndEscapeActsAtOnce) {
     pushKey(SDL_KEYUP, SDLK_d);
     pushKey(SDL_KEYDOWN, SDLK_ESCAPE);
 
-    const int32_t begun = game->frameCounter;
-    while (!game->quitRequested() && game->frameCounter < begun + 100) {
+    const int32_t begun = game->scene.frameCounter;
+    while (!game->quitRequested() && game->scene.frameCounter < begun + 100) {
         game->runFrame();
     }
     EXPECT_TRUE(game->quitRequested());
-    EXPECT_EQ(game->frameCounter, begun + 4);
-    EXPECT_FALSE(game->input.keyboard.pressed(KEY_D));
-    EXPECT_FALSE(game->graphics.debug) << "D toggled debug an odd number of times";
-    EXPECT_EQ(game->input.keyboard.mouseX, 399);
-    EXPECT_EQ(game->input.keyboard.mouseY, 199);
+    EXPECT_EQ(game->scene.frameCounter, begun + 4);
+    EXPECT_FALSE(game->scene.input.keyboard.pressed(KEY_D));
+    EXPECT_FALSE(game->scene.graphics.debug) << "D toggled debug an odd number of times";
+    EXPECT_EQ(game->scene.input.keyboard.mouseX, 399);
+    EXPECT_EQ(game->scene.input.keyboard.mouseY, 199);
 }
 
 // Without a pace the frame sleeps its fixed 6 ms and nothing else, toggles and countdown as
 // always, and the clock is never read.
 TEST_F(GameTest, WithoutAPaceAFrameSleepsItsOwnPauseAndNeverReadsTheClock) {
     std::vector<Uint32> sleeps;
-    game->sleep = [&sleeps](Uint32 ms) { sleeps.push_back(ms); };
+    game->scene.sleep = [&sleeps](Uint32 ms) { sleeps.push_back(ms); };
     int clockReads = 0;
-    game->clock = [&clockReads] { return static_cast<uint32_t>(++clockReads); };
+    game->scene.clock = [&clockReads] { return static_cast<uint32_t>(++clockReads); };
 
     game->runFrame();
     tapKey(SDLK_d);
@@ -217,9 +217,9 @@ TEST_F(GameTest, WithoutAPaceAFrameSleepsItsOwnPauseAndNeverReadsTheClock) {
     pushKey(SDL_KEYUP, SDLK_RETURN);
     quietFrame(*game);  // the first game frame, then the countdown
 
-    const Uint32 frame = Game::kFrameSleepMs;
-    const Uint32 count = Game::kCountdownStepMs;
-    EXPECT_EQ(sleeps, (std::vector<Uint32>{frame, Game::kToggleSleepMs, frame, frame, frame, count,
+    const Uint32 frame = Scene::kFrameSleepMs;
+    const Uint32 count = Scene::kCountdownStepMs;
+    EXPECT_EQ(sleeps, (std::vector<Uint32>{frame, Scene::kToggleSleepMs, frame, frame, frame, count,
                                            count, count, frame}));
     EXPECT_EQ(clockReads, 0);
 }
@@ -230,12 +230,12 @@ TEST_F(GameTest, WithoutAPaceAFrameSleepsItsOwnPauseAndNeverReadsTheClock) {
 TEST_F(GameTest, AtAPaceEveryFrameEndsOnItsDeadlineAndWaitsBeginANewRun) {
     uint32_t now = 7000;
     std::vector<Uint32> sleeps;
-    game->sleep = [&](Uint32 ms) {
+    game->scene.sleep = [&](Uint32 ms) {
         sleeps.push_back(ms);
         now += ms;
     };
-    game->clock = [&now] { return now; };
-    game->pacer.setRate(50);
+    game->scene.clock = [&now] { return now; };
+    game->scene.pacer.setRate(50);
 
     for (int i = 0; i < 3; ++i) {
         game->runFrame();
@@ -246,7 +246,7 @@ TEST_F(GameTest, AtAPaceEveryFrameEndsOnItsDeadlineAndWaitsBeginANewRun) {
     sleeps.clear();
     tapKey(SDLK_d);
     tapKey(SDLK_PERIOD);
-    const Uint32 toggle = Game::kToggleSleepMs;
+    const Uint32 toggle = Scene::kToggleSleepMs;
     const Uint32 brush = TileEditor::kCycleSleepMs;
     EXPECT_EQ(sleeps, (std::vector<Uint32>{toggle, 20, 20, brush, 20, 20}));
 
@@ -256,7 +256,7 @@ TEST_F(GameTest, AtAPaceEveryFrameEndsOnItsDeadlineAndWaitsBeginANewRun) {
     pushKey(SDL_KEYUP, SDLK_RETURN);
     quietFrame(*game);
     quietFrame(*game);
-    const Uint32 count = Game::kCountdownStepMs;
+    const Uint32 count = Scene::kCountdownStepMs;
     EXPECT_EQ(sleeps, (std::vector<Uint32>{20, count, count, count, 20, 20}));
 }
 
@@ -285,7 +285,7 @@ TEST(GameStartUp, ReadsTheRobotAndFillsTheLevelWritingOneTypeLinePerCell) {
     // Every file and picture is there: nothing but the type lines is written.
     EXPECT_EQ(outputLines(out).size(), 512u) << out;
     for (int32_t cell = 0; cell < 512; ++cell) {
-        const Tile& t = game->level.grid[cell / 64][cell % 64];
+        const Tile& t = game->scene.round.level().grid[cell / 64][cell % 64];
         TileType named = EMPTY;
         ASSERT_TRUE(tileTypeFromName(names[cell], named)) << names[cell];
         ASSERT_EQ(types[cell], named) << "cell " << cell;
@@ -293,7 +293,7 @@ TEST(GameStartUp, ReadsTheRobotAndFillsTheLevelWritingOneTypeLinePerCell) {
         ASSERT_EQ(t.box, (Rect{cell % 64 * 64, cell / 64 * 64, 64, 64}));
     }
 
-    const Entity& robot = game->robot;
+    const Entity& robot = game->scene.round.robot();
     EXPECT_EQ(robot.box.x, 128);
     EXPECT_EQ(robot.box.y, 192);
     EXPECT_GT(robot.box.w, 0);
@@ -301,13 +301,13 @@ TEST(GameStartUp, ReadsTheRobotAndFillsTheLevelWritingOneTypeLinePerCell) {
     EXPECT_EQ(robot.dx, 0);
     EXPECT_EQ(robot.dy, 0);
     EXPECT_EQ(robot.graphicIndex, 0);
-    EXPECT_EQ(game->graphics.entityCount, 1);
+    EXPECT_EQ(game->scene.graphics.entityCount, 1);
     ASSERT_FALSE(robot.blocks.empty());
     for (const Block& b : robot.blocks) {
         EXPECT_EQ(b.dst.x, 128 + b.xOff);
         EXPECT_EQ(b.dst.y, 192 + b.yOff);
     }
-    game->graphics.release();
+    game->scene.graphics.release();
 }
 
 // Start-up reads the level before the editor's three tiles. With the "empty" tile's file gone,
@@ -338,9 +338,9 @@ TEST(GameStartUp, ReadsTheEditorsTilesAfterFillingTheLevel) {
     auto game = std::make_unique<Game>();
     const std::string out = capturedStdout();
     EXPECT_EQ(outputLines(out), expected);
-    EXPECT_FALSE(game->graphics.debug);
-    EXPECT_FALSE(game->graphics.outlines);
-    game->graphics.release();
+    EXPECT_FALSE(game->scene.graphics.debug);
+    EXPECT_FALSE(game->scene.graphics.outlines);
+    game->scene.graphics.release();
 }
 
 // The round's messages stand where the game has always written them; with the game's 9-pixel

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CapturedOutput.h"
+#include "GameDriving.h"
 #include "HeldMouseButtons.h"
 #include "ScopedVariable.h"
 #include "ScreenChecks.h"
@@ -58,7 +59,7 @@ protected:
     }
     void TearDown() override {
         if (game) {
-            game->graphics.release();
+            game->scene.graphics.release();
             game.reset();
         }
         drainQueue();
@@ -67,11 +68,11 @@ protected:
     // The player's game, built as the entry builds it; what it wrote meanwhile is kept.
     void build(const std::string& level = "level_0") {
         captureStdout();
-        game = std::make_unique<Game>(level, ModeChoice::Play);
+        game = playersGame(level);
         output += capturedStdout();
         font = std::make_unique<Picture>("fonts/kestrine_9");
         negative = std::make_unique<Picture>("fonts/kestrine_9_negative");
-        game->sleep = [this](Uint32 ms) {
+        game->scene.sleep = [this](Uint32 ms) {
             slept.push_back(ms);
             if (onSleep) {
                 onSleep(ms);
@@ -96,9 +97,9 @@ protected:
     // Enter on the welcome picture; the next frame counts down and the round begins.
     void startRound() {
         tap(SDLK_RETURN);
-        ASSERT_FALSE(game->showWelcomeScreen);
-        ASSERT_FALSE(game->restartGame);
-        ASSERT_EQ(game->hasCollided, 0);
+        ASSERT_FALSE(game->scene.showWelcomeScreen);
+        ASSERT_FALSE(game->scene.round.restartDue());
+        ASSERT_FALSE(game->scene.round.crashed());
     }
 
     // Enter down: the welcome picture goes, and the next frame will count down.
@@ -106,27 +107,27 @@ protected:
         push(keyEvent(SDL_KEYDOWN, SDLK_RETURN));
         frame();
         push(keyEvent(SDL_KEYUP, SDLK_RETURN));
-        ASSERT_FALSE(game->showWelcomeScreen);
-        ASSERT_TRUE(game->restartGame);
+        ASSERT_FALSE(game->scene.showWelcomeScreen);
+        ASSERT_TRUE(game->scene.round.restartDue());
         slept.clear();
     }
 
     // Frames until the robot, left alone, falls into the rock.
     void flyUntilTheCrash() {
-        for (int i = 0; i < 2000 && game->hasCollided == 0; ++i) {
+        for (int i = 0; i < 2000 && !game->scene.round.crashed(); ++i) {
             frame();
         }
-        ASSERT_NE(game->hasCollided, 0) << "the robot never crashed";
+        ASSERT_TRUE(game->scene.round.crashed()) << "the robot never crashed";
         frame();
     }
 
-    Shot shot() const { return shotOf(game->graphics.screen); }
+    Shot shot() const { return shotOf(game->scene.graphics.screen); }
 
     TempDir state;
     TempDir home;
     ScopedVariable stateHome{"XDG_STATE_HOME", state.path().c_str()};
     ScopedVariable homeFolder{"HOME", home.path().c_str()};
-    std::unique_ptr<Game> game;
+    std::unique_ptr<PlayersGame> game;
     std::string output;
     std::vector<Uint32> slept;
     std::function<void(Uint32)> onSleep;
@@ -144,12 +145,12 @@ TEST_F(PlayModeTest, ARoundEndsInOneLineTheCrashsDistanceAndTheBestFile) {
         frame();
     }
     startRound();
-    for (int i = 0; i < 40 && game->hasCollided == 0; ++i) {
+    for (int i = 0; i < 40 && !game->scene.round.crashed(); ++i) {
         frame();
     }
-    EXPECT_GT(game->playersGame.columnsFlown(), 0);
+    EXPECT_GT(game->columnsFlown(), 0);
     flyUntilTheCrash();
-    const int32_t columns = game->playersGame.columnsFlown();
+    const int32_t columns = game->columnsFlown();
     EXPECT_GT(columns, 2);
     const std::string line = play::roundLine(1, columns, columns);
     EXPECT_EQ(output, line + "\n");
@@ -178,7 +179,7 @@ TEST_F(PlayModeTest, ARoundEndsInOneLineTheCrashsDistanceAndTheBestFile) {
     flyUntilTheCrash();
     push(keyEvent(SDL_KEYUP, SDLK_SPACE));
     frame();
-    const int32_t second = game->playersGame.columnsFlown();
+    const int32_t second = game->columnsFlown();
     ASSERT_LT(second, columns);
     EXPECT_EQ(output, line + "\n" + play::roundLine(2, second, columns) + "\n");
     EXPECT_EQ(fileContents(state.path() / "zephlark" / "best"),
@@ -196,17 +197,26 @@ TEST_F(PlayModeTest, WithoutXdgStateHomeTheBestGoesUnderHome) {
 
 // The game without --play writes nothing, wherever it could.
 TEST_F(PlayModeTest, TheGameWithoutPlayWritesNoBest) {
-    captureStdout();
-    game = std::make_unique<Game>("level_0");
-    capturedStdout();
-    game->sleep = [](Uint32) {};
-    drainQueue();
-    startRound();
-    flyUntilTheCrash();
-    tap(SDLK_RETURN);
-    flyUntilTheCrash();
+    std::unique_ptr<Game> classic = quietGame();
+    classic->scene.sleep = [](Uint32) {};
+    const auto flyUntilCrashed = [&classic] {
+        for (int i = 0; i < 2000 && !classic->scene.round.crashed(); ++i) {
+            quietFrame(*classic);
+        }
+        ASSERT_TRUE(classic->scene.round.crashed());
+    };
+    ::startRound(*classic);
+    flyUntilCrashed();
+    // Enter: a new round, which crashes too.
+    push(keyEvent(SDL_KEYDOWN, SDLK_RETURN));
+    quietFrame(*classic);
+    push(keyEvent(SDL_KEYUP, SDLK_RETURN));
+    quietFrame(*classic);
+    ASSERT_FALSE(classic->scene.round.crashed());
+    flyUntilCrashed();
     EXPECT_TRUE(fs::is_empty(state.path()));
     EXPECT_TRUE(fs::is_empty(home.path()));
+    classic->scene.graphics.release();
 }
 
 // Escape, the window's close button and Alt with F4 end the countdown at once; Enter during it
@@ -240,9 +250,9 @@ TEST_F(PlayModeTest, TheCountdownHearsAQuitAtOnce) {
         for (Uint32 ms : slept) {
             counted += ms;
         }
-        EXPECT_LE(counted, 3 * PlayMode::kCountdownSliceMs) << "the countdown went on";
-        EXPECT_TRUE(game->restartGame);
-        game->graphics.release();
+        EXPECT_LE(counted, 3 * PlayersGame::kCountdownSliceMs) << "the countdown went on";
+        EXPECT_TRUE(game->scene.round.restartDue());
+        game->scene.graphics.release();
         game.reset();
         drainQueue();
     }
@@ -263,15 +273,15 @@ TEST_F(PlayModeTest, EnterDuringTheCountdownDoesNothingMore) {
     for (Uint32 ms : slept) {
         counted += ms;
     }
-    EXPECT_EQ(counted, 3 * Game::kCountdownStepMs + Game::kFrameSleepMs);
-    EXPECT_FALSE(game->restartGame);
+    EXPECT_EQ(counted, 3 * Scene::kCountdownStepMs + Scene::kFrameSleepMs);
+    EXPECT_FALSE(game->scene.round.restartDue());
     for (int i = 0; i < 10; ++i) {
         frame();
     }
-    EXPECT_FALSE(game->restartGame);
-    EXPECT_EQ(game->hasCollided, 0);
-    EXPECT_EQ(game->playersGame.round(), 1);
-    EXPECT_EQ(game->playersGame.columnsFlown(), 1);
+    EXPECT_FALSE(game->scene.round.restartDue());
+    EXPECT_FALSE(game->scene.round.crashed());
+    EXPECT_EQ(game->round(), 1);
+    EXPECT_EQ(game->columnsFlown(), 1);
 }
 
 // P, or the window losing the focus, stops the round where it stands with "Paused" shown; P
@@ -302,33 +312,33 @@ TEST_F(PlayModeTest, PauseStandsTheCaveAndPGoesOn) {
             push(event);
             frame();
         }
-        ASSERT_TRUE(game->playersGame.paused());
-        const Rect robot = game->robot.box;
-        const int32_t scroll = game->level.scrollX;
-        const int32_t first = game->level.firstColumn;
-        const int32_t columns = game->playersGame.columnsFlown();
-        const float climbRule = game->climbAccumulator;
+        ASSERT_TRUE(game->paused());
+        const Rect robot = game->scene.round.robot().box;
+        const int32_t scroll = game->scene.round.level().scrollX;
+        const int32_t first = game->scene.round.level().firstColumn;
+        const int32_t columns = game->columnsFlown();
+        const float climbRule = game->scene.round.climbPhase();
         for (int i = 0; i < 20; ++i) {
             frame();
         }
-        EXPECT_EQ(game->climbAccumulator, climbRule);
-        EXPECT_EQ(game->robot.box.x, robot.x);
-        EXPECT_EQ(game->robot.box.y, robot.y);
-        EXPECT_EQ(game->level.scrollX, scroll);
-        EXPECT_EQ(game->level.firstColumn, first);
-        EXPECT_EQ(game->playersGame.columnsFlown(), columns);
+        EXPECT_EQ(game->scene.round.climbPhase(), climbRule);
+        EXPECT_EQ(game->scene.round.robot().box.x, robot.x);
+        EXPECT_EQ(game->scene.round.robot().box.y, robot.y);
+        EXPECT_EQ(game->scene.round.level().scrollX, scroll);
+        EXPECT_EQ(game->scene.round.level().firstColumn, first);
+        EXPECT_EQ(game->columnsFlown(), columns);
         const Shot after = shot();
         const play_text::At at = play_text::paused(9);
         EXPECT_TRUE(showsText(after, *font, "Paused", at.x, at.y));
 
         tap(SDLK_p);
-        EXPECT_FALSE(game->playersGame.paused());
+        EXPECT_FALSE(game->paused());
         for (int i = 0; i < 8; ++i) {
             frame();
         }
-        EXPECT_GT(game->playersGame.columnsFlown(), columns);
+        EXPECT_GT(game->columnsFlown(), columns);
         EXPECT_FALSE(showsText(shot(), *font, "Paused", at.x, at.y));
-        game->graphics.release();
+        game->scene.graphics.release();
         game.reset();
         drainQueue();
     }
@@ -341,8 +351,8 @@ TEST_F(PlayModeTest, TheMouseDoesNothing) {
     build();
     startRound();
     flyUntilTheCrash();
-    const std::vector<TileType> cells = typesOf(game->level);
-    SDL_Surface* screen = game->graphics.screen;
+    const std::vector<TileType> cells = typesOf(game->scene.round.level());
+    SDL_Surface* screen = game->scene.graphics.screen;
     const Uint32 boxColour = SDL_MapRGB(screen->format, 0, 255, 64);
     const auto boxed = [&](const Shot& picture) {
         return std::count(picture.pixels.begin(), picture.pixels.end(), boxColour);
@@ -389,8 +399,7 @@ TEST_F(PlayModeTest, TheMouseDoesNothing) {
     tap(SDLK_z);
     push(keyEvent(SDL_KEYUP, SDLK_LCTRL));
     frame();
-    EXPECT_EQ(typesOf(game->level), cells);
-    EXPECT_EQ(game->editor.edits, 0u);
+    EXPECT_EQ(typesOf(game->scene.round.level()), cells);
 }
 
 // Left and Right choose among the caves, each shown with its grade for a person and the best;
@@ -398,8 +407,8 @@ TEST_F(PlayModeTest, TheMouseDoesNothing) {
 TEST_F(PlayModeTest, TheWelcomePictureOffersTheCaves) {
     state.write("zephlark/best", "77 level_0\n");
     build();
-    game->playersGame.finishGrading();
-    const std::vector<PlayMode::Cave>& caves = game->playersGame.caves();
+    game->finishGrading();
+    const std::vector<PlayersGame::Cave>& caves = game->caves();
     ASSERT_GE(caves.size(), 2u);
     EXPECT_EQ(caves[0].name, "level_0");
     EXPECT_EQ(caves[1].name, "level_1");
@@ -417,31 +426,31 @@ TEST_F(PlayModeTest, TheWelcomePictureOffersTheCaves) {
     const auto bestAt = [](const std::string& text) {
         return play_text::caveBest(9, static_cast<int32_t>(text.size()));
     };
-    const std::string easy = PlayMode::gradeWords(caves[0]);
+    const std::string easy = PlayersGame::gradeWords(caves[0]);
     EXPECT_EQ(easy, "Grade for a person: easy, 100 of 100 flights get through");
     EXPECT_TRUE(shows(easy, gradeAt(easy)));
     EXPECT_TRUE(shows("Your best: 77 columns", bestAt("Your best: 77 columns")));
 
     tap(SDLK_RIGHT);
-    EXPECT_EQ(game->playersGame.chosen(), 1u);
-    EXPECT_EQ(game->levelName, "level_1");
-    const std::string fair = PlayMode::gradeWords(caves[1]);
+    EXPECT_EQ(game->chosen(), 1u);
+    EXPECT_EQ(game->scene.levelName, "level_1");
+    const std::string fair = PlayersGame::gradeWords(caves[1]);
     EXPECT_TRUE(shows(fair, gradeAt(fair)));
     EXPECT_TRUE(shows("Your best: none yet", bestAt("Your best: none yet")));
     // Round the list and back.
     tap(SDLK_LEFT);
     tap(SDLK_LEFT);
-    EXPECT_EQ(game->playersGame.chosen(), caves.size() - 1);
+    EXPECT_EQ(game->chosen(), caves.size() - 1);
     tap(SDLK_RIGHT);
     tap(SDLK_RIGHT);
-    ASSERT_EQ(game->levelName, "level_1");
+    ASSERT_EQ(game->scene.levelName, "level_1");
 
     startRound();
-    EXPECT_EQ(typesOf(game->level), typesInFile("level_1"));
+    EXPECT_EQ(typesOf(game->scene.round.level()), typesInFile("level_1"));
     EXPECT_NE(typesInFile("level_1"), typesInFile("level_0"));
     flyUntilTheCrash();
     EXPECT_EQ(fileContents(state.path() / "zephlark" / "best"),
-              "77 level_0\n" + std::to_string(game->playersGame.columnsFlown()) + " level_1\n");
+              "77 level_0\n" + std::to_string(game->columnsFlown()) + " level_1\n");
 }
 
 // A file or a picture the game can't read is reported on standard error: standard output is
@@ -468,7 +477,7 @@ TEST_F(PlayModeTest, TheCuesFollowTheRound) {
     state.write("zephlark/best", "1 level_0\n");
     build();
     std::vector<std::string> cues;
-    PlayCues& said = game->playersGame.cues;
+    PlayCues& said = game->cues;
     said.count = [&](int32_t n) { cues.push_back("count " + std::to_string(n)); };
     said.climb = [&](bool held) {
         if (cues.empty() || cues.back() != (held ? "climb" : "fall")) {
@@ -504,7 +513,7 @@ TEST_F(PlayModeTest, TheCuesFollowTheRound) {
 TEST_F(PlayModeTest, MMutesAndF11SwitchesTheFullScreen) {
     build();
     int mutes = 0;
-    game->playersGame.cues.mute = [&mutes] { ++mutes; };
+    game->cues.mute = [&mutes] { ++mutes; };
     tap(SDLK_m);
     EXPECT_EQ(mutes, 0);
     startRound();
@@ -517,9 +526,9 @@ TEST_F(PlayModeTest, MMutesAndF11SwitchesTheFullScreen) {
     const bool canFullScreen = SDL_Linked_Version()->patch >= 50;  // sdl12-compat's dummy can
     testing::internal::CaptureStderr();
     tap(SDLK_F11);
-    EXPECT_EQ(game->graphics.isFullScreen(), canFullScreen);
+    EXPECT_EQ(game->scene.graphics.isFullScreen(), canFullScreen);
     tap(SDLK_F11);
-    EXPECT_FALSE(game->graphics.isFullScreen());
+    EXPECT_FALSE(game->scene.graphics.isFullScreen());
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(said,
               canFullScreen ? "" : "Full screen is not available on the dummy video driver\n");
@@ -540,14 +549,14 @@ TEST_F(PlayModeTest, AnImpassableCaveIsMarked) {
     content.write("data/levels/a_wall.lvl", wall);
     ScopedWorkingDir inside(content.path());
     build("level_0");
-    game->playersGame.finishGrading();
-    const std::vector<PlayMode::Cave>& caves = game->playersGame.caves();
+    game->finishGrading();
+    const std::vector<PlayersGame::Cave>& caves = game->caves();
     ASSERT_EQ(caves[0].name, "a_wall");
     EXPECT_TRUE(caves[0].proven);
     EXPECT_FALSE(caves[0].passable);
     tap(SDLK_LEFT);
-    ASSERT_EQ(game->levelName, "a_wall");
-    const std::string words = PlayMode::gradeWords(caves[0]);
+    ASSERT_EQ(game->scene.levelName, "a_wall");
+    const std::string words = PlayersGame::gradeWords(caves[0]);
     EXPECT_EQ(words, "Not passable: no flight gets through");
     const play_text::At at = play_text::caveGrade(9, static_cast<int32_t>(words.size()));
     EXPECT_TRUE(showsText(shot(), *negative, words, at.x, at.y));

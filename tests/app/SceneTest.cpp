@@ -22,26 +22,26 @@ protected:
     void SetUp() override {
         game = quietGame();
         // Frames pause for real, so that sprites animate; the countdown's seconds are skipped.
-        game->sleep = [this](Uint32 ms) {
+        game->scene.sleep = [this](Uint32 ms) {
             sleeps.push_back(ms);
-            if (ms < Game::kCountdownStepMs) {
+            if (ms < Scene::kCountdownStepMs) {
                 SDL_Delay(ms);
             }
         };
-        ASSERT_NE(game->graphics.spriteSurfaces[0], nullptr) << "the background did not load";
-        ASSERT_NE(game->graphics.spriteSurfaces[1], nullptr) << "the welcome picture did not load";
+        ASSERT_NE(game->scene.graphics.spriteSurfaces[0], nullptr) << "the background did not load";
+        ASSERT_NE(game->scene.graphics.spriteSurfaces[1], nullptr) << "the welcome picture did not load";
         ASSERT_NE(paper(), nullptr);
     }
     void TearDown() override {
         for (SDL_Surface* p : pictures) {
             SDL_FreeSurface(p);
         }
-        game->graphics.release();
+        game->scene.graphics.release();
         game.reset();
         drainQueue();
     }
 
-    SDL_Surface* screen() { return game->graphics.screen; }
+    SDL_Surface* screen() { return game->scene.graphics.screen; }
     // The background as its file shows it (the game's copy is run-length encoded).
     SDL_Surface* paper() {
         if (paperPicture == nullptr) {
@@ -74,7 +74,7 @@ protected:
         push(keyEvent(SDL_KEYDOWN, SDLK_RETURN));
         game->runFrame();
         push(keyEvent(SDL_KEYUP, SDLK_RETURN));
-        ASSERT_FALSE(game->showWelcomeScreen);
+        ASSERT_FALSE(game->scene.showWelcomeScreen);
     }
 
     // Leaves the welcome screen and runs the first game frame, which begins the round.
@@ -84,11 +84,11 @@ protected:
     }
 
     void beginRound() {
-        ASSERT_TRUE(game->restartGame);
+        ASSERT_TRUE(game->scene.round.restartDue());
         captureStdout();  // the level is read again, one line per cell
         game->runFrame();
         capturedStdout();
-        ASSERT_FALSE(game->restartGame);
+        ASSERT_FALSE(game->scene.round.restartDue());
     }
 
     // Starts the round and runs game frames until every sprite on the screen shows a frame.
@@ -103,7 +103,7 @@ protected:
             game->runFrame();
         }
         ASSERT_TRUE(everythingShows());
-        ASSERT_EQ(game->hasCollided, 0);
+        ASSERT_FALSE(game->scene.round.crashed());
     }
 
     bool everythingShows() {
@@ -115,21 +115,21 @@ protected:
             }
             return true;
         };
-        for (const std::vector<Tile>& cells : game->level.grid) {
+        for (const std::vector<Tile>& cells : game->scene.round.level().grid) {
             for (size_t column = 0; column < 13 && column < cells.size(); ++column) {
                 if (cells[column].type != EMPTY && !shows(cells[column])) {
                     return false;
                 }
             }
         }
-        return shows(game->robot);
+        return shows(game->scene.round.robot());
     }
 
     // The first non-empty cell of the level that lies on the screen, away from the robot.
     const Tile* someTileOnScreen() {
         for (int row = 0; row < 8; ++row) {
             for (int column = 4; column < 12; ++column) {
-                const Tile& t = game->level.grid[row][column];
+                const Tile& t = game->scene.round.level().grid[row][column];
                 if (t.type != EMPTY) {
                     return &t;
                 }
@@ -147,22 +147,22 @@ protected:
 }  // namespace
 
 TEST_F(SceneTest, BackgroundAndWelcomePictureTakeSpriteSlotsZeroAndOne) {
-    EXPECT_EQ(game->paperSprite.surfaceIndex, 0);
-    EXPECT_EQ(game->welcomeSprite.surfaceIndex, 1);
-    EXPECT_EQ(game->graphics.spriteCount, 2);
-    EXPECT_EQ(game->welcomeSprite.src, (Rect{0, 0, 768, 512}));
-    EXPECT_EQ(game->welcomeSprite.dst, (Rect{0, 0, 768, 512}));
-    EXPECT_EQ(game->welcomeSprite.lastBlit, 0u);
-    EXPECT_EQ(game->graphics.spriteSurfaces[0]->w, 768);
-    EXPECT_EQ(game->graphics.spriteSurfaces[0]->h, 512);
-    EXPECT_EQ(game->graphics.spriteSurfaces[1]->w, 768);
-    EXPECT_EQ(game->graphics.spriteSurfaces[1]->h, 512);
-    EXPECT_TRUE(game->showWelcomeScreen);
+    EXPECT_EQ(game->scene.paperSprite.surfaceIndex, 0);
+    EXPECT_EQ(game->scene.welcomeSprite.surfaceIndex, 1);
+    EXPECT_EQ(game->scene.graphics.spriteCount, 2);
+    EXPECT_EQ(game->scene.welcomeSprite.src, (Rect{0, 0, 768, 512}));
+    EXPECT_EQ(game->scene.welcomeSprite.dst, (Rect{0, 0, 768, 512}));
+    EXPECT_EQ(game->scene.welcomeSprite.lastBlit, 0u);
+    EXPECT_EQ(game->scene.graphics.spriteSurfaces[0]->w, 768);
+    EXPECT_EQ(game->scene.graphics.spriteSurfaces[0]->h, 512);
+    EXPECT_EQ(game->scene.graphics.spriteSurfaces[1]->w, 768);
+    EXPECT_EQ(game->scene.graphics.spriteSurfaces[1]->h, 512);
+    EXPECT_TRUE(game->scene.showWelcomeScreen);
 }
 
 TEST_F(SceneTest, WelcomeFramesShowThePictureOverTheBackgroundAndNothingElse) {
     fillBlack(screen());
-    const Uint32 robotDrawnAt = game->robot.blocks.back().lastBlit;
+    const Uint32 robotDrawnAt = game->scene.round.robot().blocks.back().lastBlit;
     game->runFrame();
     SDL_Surface* welcome = picture("sprites/welcomeScreen");
     ASSERT_NE(welcome, nullptr);
@@ -176,47 +176,47 @@ TEST_F(SceneTest, WelcomeFramesShowThePictureOverTheBackgroundAndNothingElse) {
         }
     }
     // The robot and the tiles were not drawn (drawing stamps them).
-    EXPECT_EQ(game->robot.blocks.back().lastBlit, robotDrawnAt);
+    EXPECT_EQ(game->scene.round.robot().blocks.back().lastBlit, robotDrawnAt);
     const Tile* tile = someTileOnScreen();
     ASSERT_NE(tile, nullptr);
     EXPECT_EQ(tile->blocks[0].lastBlit, 0u);
-    EXPECT_TRUE(game->showWelcomeScreen);
+    EXPECT_TRUE(game->scene.showWelcomeScreen);
     RecordProperty("welcome pixels showing the background", showingBackground);
 }
 
 TEST_F(SceneTest, TextQueuedBehindTheWelcomePictureDoesNotPileUp) {
     for (int frame = 0; frame < 50; ++frame) {
-        game->graphics.fonts[0].print("Crashed!", 100, 100);
-        game->graphics.fonts[1].print(frame, 10, 10);
+        game->scene.graphics.fonts[0].print("Crashed!", 100, 100);
+        game->scene.graphics.fonts[1].print(frame, 10, 10);
         game->runFrame();
-        ASSERT_TRUE(game->graphics.fonts[0].glyphs.empty());
-        ASSERT_TRUE(game->graphics.fonts[1].glyphs.empty());
+        ASSERT_TRUE(game->scene.graphics.fonts[0].glyphs.empty());
+        ASSERT_TRUE(game->scene.graphics.fonts[1].glyphs.empty());
     }
-    EXPECT_TRUE(game->showWelcomeScreen);
+    EXPECT_TRUE(game->scene.showWelcomeScreen);
 }
 
 TEST_F(SceneTest, EnterLeavesTheWelcomeScreenForGood) {
     dismissWelcome();
-    EXPECT_EQ(game->loopCounter, 1);
+    EXPECT_EQ(game->scene.loopCounter, 1);
     for (int frame = 0; frame < 3; ++frame) {
         game->runFrame();
-        EXPECT_FALSE(game->showWelcomeScreen);
+        EXPECT_FALSE(game->scene.showWelcomeScreen);
     }
     // Enter again changes nothing.
     push(keyEvent(SDL_KEYDOWN, SDLK_RETURN));
     game->runFrame();
-    EXPECT_FALSE(game->showWelcomeScreen);
+    EXPECT_FALSE(game->scene.showWelcomeScreen);
 }
 
 TEST_F(SceneTest, JoystickButtonThreeLeavesTheWelcomeScreenToo) {
-    ASSERT_FALSE(game->input.joystick.enabled);  // no device: the scan leaves the buttons alone
-    game->input.joystick.buttons[2] = 1;
+    ASSERT_FALSE(game->scene.input.joystick.enabled);  // no device: the scan leaves the buttons alone
+    game->scene.input.joystick.buttons[2] = 1;
     game->runFrame();
-    EXPECT_TRUE(game->showWelcomeScreen);
-    game->input.joystick.buttons[2] = 0;
-    game->input.joystick.buttons[3] = 1;
+    EXPECT_TRUE(game->scene.showWelcomeScreen);
+    game->scene.input.joystick.buttons[2] = 0;
+    game->scene.input.joystick.buttons[3] = 1;
     game->runFrame();
-    EXPECT_FALSE(game->showWelcomeScreen);
+    EXPECT_FALSE(game->scene.showWelcomeScreen);
 }
 
 TEST_F(SceneTest, OtherKeysKeepTheWelcomeScreen) {
@@ -225,13 +225,13 @@ TEST_F(SceneTest, OtherKeysKeepTheWelcomeScreen) {
         game->runFrame();
         push(keyEvent(SDL_KEYUP, key));
         game->runFrame();
-        EXPECT_TRUE(game->showWelcomeScreen) << key;
+        EXPECT_TRUE(game->scene.showWelcomeScreen) << key;
     }
 }
 
 TEST_F(SceneTest, GameFrameShowsTheLevelAndTheRobotOverTheBackground) {
     enterGame();
-    const Block& body = game->robot.blocks.back();
+    const Block& body = game->scene.round.robot().blocks.back();
     const Rect bodyFrame = body.src;
     fillBlack(screen());
     game->runFrame();
@@ -240,7 +240,7 @@ TEST_F(SceneTest, GameFrameShowsTheLevelAndTheRobotOverTheBackground) {
     // of its frames, where that is opaque, and the background elsewhere.
     const Tile* tile = someTileOnScreen();
     ASSERT_NE(tile, nullptr);
-    ASSERT_NE(game->graphics.tileSurfaces[tile->graphicIndex], nullptr);
+    ASSERT_NE(game->scene.graphics.tileSurfaces[tile->graphicIndex], nullptr);
     SDL_Surface* tileImage = picture(std::string("tiles/") + tile->getPath());
     ASSERT_NE(tileImage, nullptr);
     auto cellShows = [&](const Rect& frame, int& opaque) {
@@ -271,7 +271,7 @@ TEST_F(SceneTest, GameFrameShowsTheLevelAndTheRobotOverTheBackground) {
     // Empty cells show the background.
     for (int column = 4; column < 12; ++column) {
         for (int row = 0; row < 8; ++row) {
-            const Tile& cell = game->level.grid[row][column];
+            const Tile& cell = game->scene.round.level().grid[row][column];
             if (cell.type == EMPTY) {
                 const int x = cell.box.x + 20;
                 const int y = cell.box.y + 40;
@@ -297,7 +297,7 @@ TEST_F(SceneTest, GameFrameShowsTheLevelAndTheRobotOverTheBackground) {
 }
 
 TEST_F(SceneTest, TheLevelScrollsEightPixelsLeftEveryFrameAndANewRoundPutsItBack) {
-    const Tile* first = &game->level.grid[0][0];
+    const Tile* first = &game->scene.round.level().grid[0][0];
     ASSERT_EQ(first->box.x, 0);
     game->runFrame();  // behind the welcome picture too
     EXPECT_EQ(first->box.x, -8);
@@ -309,24 +309,24 @@ TEST_F(SceneTest, TheLevelScrollsEightPixelsLeftEveryFrameAndANewRoundPutsItBack
     // are kept, so the first turn of the new round comes 24 pixels early.
     beginRound();
     EXPECT_EQ(first->box.x, 0);
-    EXPECT_EQ(game->level.scrollX, -24);
-    EXPECT_EQ(game->robot.box.x, 128);
-    EXPECT_EQ(game->robot.box.y, 192);
-    const TileType secondColumn = game->level.grid[0][1].type;
+    EXPECT_EQ(game->scene.round.level().scrollX, -24);
+    EXPECT_EQ(game->scene.round.robot().box.x, 128);
+    EXPECT_EQ(game->scene.round.robot().box.y, 192);
+    const TileType secondColumn = game->scene.round.level().grid[0][1].type;
     for (int frame = 1; frame <= 4; ++frame) {
         game->runFrame();
         EXPECT_EQ(first->box.x, -8 * frame);
     }
     game->runFrame();
-    EXPECT_EQ(game->level.scrollX, 0);
+    EXPECT_EQ(game->scene.round.level().scrollX, 0);
     EXPECT_EQ(first->box.x, 64 - 40) << "the second column moved into the first";
     EXPECT_EQ(first->type, secondColumn);
-    EXPECT_EQ(game->robot.box.x, 128);
+    EXPECT_EQ(game->scene.round.robot().box.x, 128);
 }
 
 TEST_F(SceneTest, GameFramesAnimateTheRobotAndTheTiles) {
     startRound();
-    Block& body = game->robot.blocks.back();
+    Block& body = game->scene.round.robot().blocks.back();
     const Tile* tile = someTileOnScreen();
     ASSERT_NE(tile, nullptr);
     const size_t frames = body.animations[0].frames.size();
@@ -347,12 +347,12 @@ TEST_F(SceneTest, GameFramesAnimateTheRobotAndTheTiles) {
 
 TEST_F(SceneTest, DebugLeavesTheTopRowOutButDrawsTheRobot) {
     enterGame();
-    game->graphics.debug = true;
-    game->graphics.outlines = false;
+    game->scene.graphics.debug = true;
+    game->scene.graphics.outlines = false;
     fillBlack(screen());
     game->runFrame();
     // Below the editor's two lines of text; the sampled columns miss the top-left cell's outline.
-    const int g = game->graphics.fonts[0].dst.w;
+    const int g = game->scene.graphics.fonts[0].dst.w;
     for (int y = 2 * g; y < 64; y += 3) {
         for (int x = 0; x < 768; x += 5) {
             ASSERT_EQ(pixelAt(screen(), x, y), pixelAt(paper(), x, y)) << x << ", " << y;
@@ -363,16 +363,16 @@ TEST_F(SceneTest, DebugLeavesTheTopRowOutButDrawsTheRobot) {
         secondRowDrawn = pixelAt(screen(), x, 70) != pixelAt(paper(), x, 70);
     }
     EXPECT_TRUE(secondRowDrawn) << "the level has rock in its second row at the start";
-    const Block& body = game->robot.blocks.back();
+    const Block& body = game->scene.round.robot().blocks.back();
     EXPECT_NE(pixelAt(screen(), body.dst.x + body.dst.w / 2, body.dst.y + body.dst.h / 2),
               pixelAt(paper(), body.dst.x + body.dst.w / 2, body.dst.y + body.dst.h / 2));
 }
 
 TEST_F(SceneTest, OutlinesFrameTheRobotInYellowAndTheTilesInBlue) {
     startRound();
-    game->graphics.outlines = true;
+    game->scene.graphics.outlines = true;
     game->runFrame();
-    const Rect box = game->robot.box;
+    const Rect box = game->scene.round.robot().box;
     EXPECT_EQ(pixelAt(screen(), box.x + box.w, box.y + 3), rgbOf(screen(), 255, 255, 0));
     const Tile* tile = someTileOnScreen();
     ASSERT_NE(tile, nullptr);
@@ -386,17 +386,17 @@ TEST_F(SceneTest, QueuedTextIsDrawnInTheGameFrame) {
     const Tile* empty = nullptr;
     for (int column = 4; column < 12 && empty == nullptr; ++column) {
         for (int row = 0; row < 8 && empty == nullptr; ++row) {
-            if (game->level.grid[row][column].type == EMPTY) {
-                empty = &game->level.grid[row][column];
+            if (game->scene.round.level().grid[row][column].type == EMPTY) {
+                empty = &game->scene.round.level().grid[row][column];
             }
         }
     }
     ASSERT_NE(empty, nullptr) << "no empty cell on screen";
     const int left = empty->box.x + 4;
     const int top = empty->box.y + 20;
-    game->graphics.fonts[0].print("Crash", left, top);
+    game->scene.graphics.fonts[0].print("Crash", left, top);
     game->runFrame();
-    EXPECT_TRUE(game->graphics.fonts[0].glyphs.empty());
+    EXPECT_TRUE(game->scene.graphics.fonts[0].glyphs.empty());
     int changed = 0;
     for (int x = left; x < left + 5 * 9; ++x) {
         for (int y = top; y < top + 9; ++y) {

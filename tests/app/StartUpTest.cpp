@@ -37,7 +37,7 @@ Delay sdlDelay() {
 }  // namespace
 
 extern "C" void SDL_Delay(Uint32 ms) {
-    if (output != nullptr && ms == Game::kFrameSleepMs && ++frameSleeps == 1) {
+    if (output != nullptr && ms == Scene::kFrameSleepMs && ++frameSleeps == 1) {
         duringFirstFrame = output->reached();
         // The next frame takes the close request and is the last.
         drainQueue();

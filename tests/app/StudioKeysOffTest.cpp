@@ -33,7 +33,7 @@ struct Outcome {
 Outcome playARound(bool studioKeys) {
     releaseAllMouseButtons();
     std::unique_ptr<Game> game = quietGame();
-    game->sleep = [](Uint32) {};
+    game->scene.sleep = [](Uint32) {};
     startRound(*game);
     const auto frame = [&game] { quietFrame(*game); };
     const auto key = [&](SDLKey sym) {
@@ -94,12 +94,12 @@ Outcome playARound(bool studioKeys) {
     frame();
 
     Outcome outcome;
-    outcome.robot = game->robot.box;
-    outcome.dy = game->robot.dy;
-    outcome.hasCollided = game->hasCollided;
-    outcome.scrollX = game->level.scrollX;
-    outcome.firstColumn = game->level.firstColumn;
-    for (const std::vector<Tile>& row : game->level.grid) {
+    outcome.robot = game->scene.round.robot().box;
+    outcome.dy = game->scene.round.robot().dy;
+    outcome.hasCollided = game->scene.round.crashed() ? 1 : 0;
+    outcome.scrollX = game->scene.round.level().scrollX;
+    outcome.firstColumn = game->scene.round.level().firstColumn;
+    for (const std::vector<Tile>& row : game->scene.round.level().grid) {
         for (const Tile& tile : row) {
             outcome.cells.push_back(tile.getPath());
         }
@@ -111,7 +111,7 @@ Outcome playARound(bool studioKeys) {
     outcome.caption = title != nullptr ? title : "";
     outcome.quit = game->quitRequested();
     outcome.edits = game->editor.edits;
-    game->graphics.release();
+    game->scene.graphics.release();
     game.reset();
     drainQueue();
     return outcome;

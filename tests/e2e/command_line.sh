@@ -13,7 +13,7 @@ run_without_display --help
 [[ $OUT == "Usage: zephlark [options]"* ]] || fail "--help prints no usage: $OUT"
 [[ $OUT == *"--level NAME"* ]] || fail "--help does not list --level: $OUT"
 [[ $OUT == *"--fps N"* ]] || fail "--help does not list --fps: $OUT"
-[[ $OUT == *"Ctrl+S saves"* ]] || fail "--help does not tell how to save: $OUT"
+[[ $OUT == *"Ctrl+S"*"save the level"* ]] || fail "--help does not tell how to save: $OUT"
 [ -z "$ERR" ] || fail "--help wrote to standard error: $ERR"
 
 run_without_display --version

@@ -76,16 +76,16 @@ protected:
         game = std::make_unique<Game>("edit");
         capturedStdout();
         drainQueue();
-        game->sleep = [](Uint32) {};
+        game->scene.sleep = [](Uint32) {};
         game->editor.clock = [this] { return now; };
         startRound(*game);
         // The round is over: the level stands still, in its own column order.
-        game->hasCollided = 1;
+        game->scene.round.crash();
         ASSERT_EQ(cave(), fixtureCave());
     }
     void TearDown() override {
         releaseAllMouseButtons();
-        game->graphics.release();
+        game->scene.graphics.release();
         game.reset();
         drainQueue();
         inside_.reset();
@@ -107,8 +107,8 @@ protected:
         const int y = 64 * row + 32;
         SDL_WarpMouse(static_cast<Uint16>(x), static_cast<Uint16>(y));
         frame();
-        ASSERT_EQ(game->input.keyboard.mouseX, x);
-        ASSERT_EQ(game->input.keyboard.mouseY, y);
+        ASSERT_EQ(game->scene.input.keyboard.mouseX, x);
+        ASSERT_EQ(game->scene.input.keyboard.mouseY, y);
     }
 
     // A button held for the frame that follows, then let go.
@@ -130,8 +130,8 @@ protected:
         push(keyEvent(SDL_KEYDOWN, SDLK_RETURN));
         NewRound round;
         round.printed = frame();
-        round.began = game->hasCollided == 0;
-        game->hasCollided = 1;
+        round.began = !game->scene.round.crashed();
+        game->scene.round.crash();
         push(keyEvent(SDL_KEYUP, SDLK_RETURN));
         frame();
         return round;
@@ -169,7 +169,7 @@ protected:
     // Scrolls the level to the left by whole columns, as the running round does it.
     void scrollColumns(int count) {
         for (int shifted = 0; shifted < count;) {
-            shifted += game->level.scroll(-8, 0) == 180 ? 1 : 0;
+            shifted += game->scene.round.level().scroll(-8, 0) == 180 ? 1 : 0;
         }
         shifts_ += count;
     }
@@ -179,7 +179,7 @@ protected:
         Names names(kLevelRows, std::vector<std::string>(kLevelColumns));
         for (int r = 0; r < kLevelRows; ++r) {
             for (int c = 0; c < kLevelColumns; ++c) {
-                names[r][c] = game->level.grid[r][c].getPath();
+                names[r][c] = game->scene.round.level().grid[r][c].getPath();
             }
         }
         return names;
@@ -205,7 +205,7 @@ protected:
     // the top-left cell's outline runs down the column just left of it.
     bool showsMessage(const std::string& text) {
         frame();
-        return showsText(shotOf(game->graphics.screen), font(), text, kMessage.x, kMessage.y);
+        return showsText(shotOf(game->scene.graphics.screen), font(), text, kMessage.x, kMessage.y);
     }
 
     const Picture& font() {
@@ -252,7 +252,7 @@ TEST_F(EditorSaveUndoTest, CtrlSWritesTheEditedCaveBackAtItsStartAndTheNextRound
 
     // Several more columns, and part of one, before saving.
     scrollColumns(61);
-    game->level.scroll(-24, 0);
+    game->scene.round.level().scroll(-24, 0);
     ASSERT_EQ(ownOrder(), expected) << "the edits are where the test put them";
     ASSERT_NE(cave(), expected) << "the grid itself is rotated";
 
@@ -265,7 +265,7 @@ TEST_F(EditorSaveUndoTest, CtrlSWritesTheEditedCaveBackAtItsStartAndTheNextRound
     // In the window for about two seconds, clear of the text above it.
     EXPECT_TRUE(showsMessage("Saved data/levels/edit.lvl"));
     const Skipped outline = [](int x, int) { return x == 64; };
-    EXPECT_TRUE(showsText(shotOf(game->graphics.screen), font(), "Seconds: ", 64, 9, outline));
+    EXPECT_TRUE(showsText(shotOf(game->scene.graphics.screen), font(), "Seconds: ", 64, 9, outline));
     now += 1990;
     EXPECT_TRUE(showsMessage("Saved data/levels/edit.lvl"));
     now += 10;
@@ -372,7 +372,7 @@ TEST_F(EditorSaveUndoTest, AFailedSaveLeavesTheFileAsItWasAndTheGameGoesOn) {
         }
 
         // The game goes on, the edit is still there, and once the way is clear it is saved.
-        EXPECT_EQ(game->level.grid[4][column].type, WALL_0);
+        EXPECT_EQ(game->scene.round.level().grid[4][column].type, WALL_0);
         game->editor.writer = LevelWriter();
         fs::remove_all(levels());
         fs::create_directories(levels());

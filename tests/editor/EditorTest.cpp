@@ -33,11 +33,11 @@ protected:
     void SetUp() override {
         releaseAllMouseButtons();
         game = quietGame();
-        game->sleep = [this](Uint32 ms) { sleeps.push_back(ms); };
-        ASSERT_EQ(game->graphics.fonts[0].dst.w, 9);
+        game->scene.sleep = [this](Uint32 ms) { sleeps.push_back(ms); };
+        ASSERT_EQ(game->scene.graphics.fonts[0].dst.w, 9);
         startRound(*game);
         // The round is over: nothing moves while the level is edited.
-        game->hasCollided = 1;
+        game->scene.round.crash();
         sleeps.clear();
         // A fresh tile takes its first frame when first stepped, and no step comes sooner than
         // one animation period after the clock started (half a second for tiles, which change
@@ -48,7 +48,7 @@ protected:
     }
     void TearDown() override {
         releaseAllMouseButtons();
-        game->graphics.release();
+        game->scene.graphics.release();
         game.reset();
         drainQueue();
     }
@@ -59,8 +59,8 @@ protected:
     void pointAt(int x, int y) {
         SDL_WarpMouse(static_cast<Uint16>(x), static_cast<Uint16>(y));
         frame();
-        ASSERT_EQ(game->input.keyboard.mouseX, x);
-        ASSERT_EQ(game->input.keyboard.mouseY, y);
+        ASSERT_EQ(game->scene.input.keyboard.mouseX, x);
+        ASSERT_EQ(game->scene.input.keyboard.mouseY, y);
     }
     // The middle of a cell.
     void pointAtCell(int row, int column) { pointAt(64 * column + 32, 64 * row + 32); }
@@ -81,15 +81,15 @@ protected:
         frame();
     }
 
-    Tile& cell(int row, int column) { return game->level.grid[row][column]; }
+    Tile& cell(int row, int column) { return game->scene.round.level().grid[row][column]; }
 
     // Puts the named tile into a cell, with its picture, as the level reader would.
     void put(int row, int column, const char* name) {
         Tile tile = game->editor.tileReader.getTile(name);
         captureStdout();
-        game->graphics.registerTile(&tile, tile.getPath(), &game->level);
+        game->scene.graphics.registerTile(&tile, tile.getPath(), &game->scene.round.level());
         capturedStdout();
-        game->level.insertTile(tile, row, column);
+        game->scene.round.level().insertTile(tile, row, column);
         ASSERT_EQ(cell(row, column).getPath(), std::string(name));
     }
 
@@ -101,16 +101,16 @@ protected:
     // Whether a tile slot holds the picture of the type.
     bool slotShows(int32_t slot, TileType type) const {
         return slot >= 0 && slot < Graphics::kTileCapacity &&
-               game->graphics.tileSurfaces[slot] != nullptr &&
-               game->graphics.tileSlotTypes[slot] == type;
+               game->scene.graphics.tileSurfaces[slot] != nullptr &&
+               game->scene.graphics.tileSlotTypes[slot] == type;
     }
 
-    Shot shot() { return shotOf(game->graphics.screen); }
+    Shot shot() { return shotOf(game->scene.graphics.screen); }
 
     // The lines of text written one glyph above the pointer and the round's messages, which a
     // tile check leaves out.
     Skipped textLines() const {
-        const int pointerY = game->input.keyboard.mouseY;
+        const int pointerY = game->scene.input.keyboard.mouseY;
         return [pointerY](int, int y) {
             return (y >= pointerY - 9 && y < pointerY) || (y >= 220 && y < 247);
         };
@@ -124,7 +124,7 @@ protected:
         return *fonts[n];
     }
 
-    Uint32 outlineColour() { return rgbOf(game->graphics.screen, 0, 255, 64); }
+    Uint32 outlineColour() { return rgbOf(game->scene.graphics.screen, 0, 255, 64); }
 
     std::unique_ptr<Game> game;
     std::vector<Uint32> sleeps;
@@ -172,7 +172,7 @@ TEST_F(EditorTest, LeftButtonPaintsTheBrushIntoTheCellUnderThePointer) {
 
 TEST_F(EditorTest, PaintingStandsAtTheCellsUnscrolledPlace) {
     put(2, 5, "wall_0");
-    game->level.scroll(-24, 0);
+    game->scene.round.level().scroll(-24, 0);
     ASSERT_EQ(cell(2, 5).box.x, 5 * 64 - 24);
     put(2, 6, "empty");
     brushTo(SQUARE_0);
@@ -353,7 +353,7 @@ TEST_F(EditorTest, AHeldTileDropsIntoTheFirstEmptyCellThatScrollsUnderAStillPoin
     ASSERT_EQ(game->editor.heldTile.type, SLOPE_MODERATE_0);
 
     // The robot flies again, in an open cave, while the level scrolls.
-    game->hasCollided = 0;
+    game->scene.round.clearCrash();
     for (int32_t row = 0; row < 8; ++row) {
         for (int32_t column = 0; column < 4; ++column) {
             put(row, column, "empty");
@@ -365,7 +365,7 @@ TEST_F(EditorTest, AHeldTileDropsIntoTheFirstEmptyCellThatScrollsUnderAStillPoin
         frame();
     }
     EXPECT_EQ(game->editor.heldTile.type, EMPTY);
-    EXPECT_EQ(game->input.keyboard.mouseX, 8 * 64 + 32);
+    EXPECT_EQ(game->scene.input.keyboard.mouseX, 8 * 64 + 32);
     EXPECT_EQ(cell(3, 8).type, SLOPE_MODERATE_0);
     // Two columns of rock passed under the pointer first, eight frames each but the first,
     // which was part way through its scroll; the tile fell into the first empty cell.
@@ -373,7 +373,7 @@ TEST_F(EditorTest, AHeldTileDropsIntoTheFirstEmptyCellThatScrollsUnderAStillPoin
     EXPECT_EQ(underPointer.front(), SQUARE_0);
     EXPECT_EQ(underPointer.back(), EMPTY);
     EXPECT_EQ(std::count(underPointer.begin(), underPointer.end(), EMPTY), 1);
-    EXPECT_EQ(game->hasCollided, 0);
+    EXPECT_FALSE(game->scene.round.crashed());
 }
 
 TEST_F(EditorTest, ATileHeldThroughARestartDropsIntoTheNewLevel) {
@@ -391,11 +391,11 @@ TEST_F(EditorTest, ATileHeldThroughARestartDropsIntoTheNewLevel) {
     // Enter after the crash reads the level again; the tile is still held.
     push(keyEvent(SDL_KEYDOWN, SDLK_RETURN));
     frame();
-    ASSERT_FALSE(game->restartGame);
-    ASSERT_EQ(game->hasCollided, 0) << "a new round has begun";
+    ASSERT_FALSE(game->scene.round.restartDue());
+    ASSERT_FALSE(game->scene.round.crashed()) << "a new round has begun";
     EXPECT_EQ(game->editor.heldTile.type, CURVE_CONVEX_90);
 
-    game->hasCollided = 1;
+    game->scene.round.crash();
     put(5, 9, "empty");
     push(keyEvent(SDL_KEYUP, SDLK_RETURN));
     frame();
@@ -461,7 +461,9 @@ TEST_F(EditorTest, ACycledBrushGetsItsOwnPictureAndAnEmptyOneKeepsTheCells) {
 TEST_F(EditorTest, TheBrushTheSecondsAndTheTileUnderThePointerAreWrittenOnScreen) {
     put(3, 4, "slope_gradual_270");
     brushTo(SQUARE_90);
-    game->seconds = 42;
+    // A round that plays 42 seconds after it began.
+    game->scene.round.clearCrash();
+    game->scene.round.useClock([] { return 42000u; });
     pointAt(300, 200);
     frame();
     const Shot seen = shot();
@@ -523,8 +525,8 @@ TEST_F(EditorTest, APositionOutsideTheWindowEditsTheNearestCellOfTheGrid) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
         put(c.row, c.column, "empty");
-        game->input.keyboard.mouseX = c.x;
-        game->input.keyboard.mouseY = c.y;
+        game->scene.input.keyboard.mouseX = c.x;
+        game->scene.input.keyboard.mouseY = c.y;
         click(SDL_BUTTON_LEFT);
         EXPECT_EQ(cell(c.row, c.column).type, WALL_0);
     }
@@ -551,27 +553,27 @@ TEST_F(EditorTest, EditsComeBeforeTheRobotMovesInTheirFrame) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         put(3, 2, c.cellBefore);
-        game->robot.setX(128);
-        game->robot.setY(192);
-        ASSERT_GT(game->level.scrollX - 8, -64) << "no column turns over in this frame";
-        game->hasCollided = 0;
+        game->scene.round.robot().setX(128);
+        game->scene.round.robot().setY(192);
+        ASSERT_GT(game->scene.round.level().scrollX - 8, -64) << "no column turns over in this frame";
+        game->scene.round.clearCrash();
         holdMouseButton(c.button);
         frame();
         EXPECT_EQ(cell(3, 2).type, c.cellAfter);
-        EXPECT_EQ(game->hasCollided, c.crashes);
+        EXPECT_EQ(game->scene.round.crashed() ? 1 : 0, c.crashes);
         releaseMouseButton(c.button);
-        game->hasCollided = 1;
+        game->scene.round.crash();
         frame();
     }
 }
 
 // "Seconds: " shows what the same frame's round step counted.
 TEST_F(EditorTest, TheSecondsOnScreenAreTheOnesTheSameFrameCounted) {
-    game->hasCollided = 0;
-    game->seconds = 0;
-    game->roundStart = static_cast<int32_t>(SDL_GetTicks() / 1000) - 7;
+    // 7 seconds after a round began at 0.
+    game->scene.round.clearCrash();
+    game->scene.round.useClock([] { return 7000u; });
     frame();
-    ASSERT_GE(game->seconds, 7);
-    EXPECT_TRUE(showsText(shot(), font(1), std::to_string(game->seconds), kSecondsValue.x,
+    ASSERT_EQ(game->scene.round.seconds(), 7);
+    EXPECT_TRUE(showsText(shot(), font(1), std::to_string(game->scene.round.seconds()), kSecondsValue.x,
                           kSecondsValue.y));
 }

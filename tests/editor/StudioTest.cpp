@@ -82,7 +82,7 @@ protected:
     // The game's images freed and the game gone, as at the end of a run.
     void close() {
         if (game) {
-            game->graphics.release();
+            game->scene.graphics.release();
             game.reset();
         }
         drainQueue();
@@ -91,10 +91,10 @@ protected:
     // The studio on the level, its welcome picture up.
     void open(const std::string& level = "edit") {
         captureStdout();
-        game = std::make_unique<Game>(level, ModeChoice::Edit);
+        game = std::make_unique<Studio>(level);
         capturedStdout();
         drainQueue();
-        game->sleep = [](Uint32) {};
+        game->scene.sleep = [](Uint32) {};
         game->editor.clock = [this] { return now; };
     }
 
@@ -146,16 +146,16 @@ protected:
         }
         SDL_WarpMouse(static_cast<Uint16>(x), static_cast<Uint16>(y));
         frame();
-        ASSERT_EQ(game->input.keyboard.mouseX, x);
-        ASSERT_EQ(game->input.keyboard.mouseY, y);
+        ASSERT_EQ(game->scene.input.keyboard.mouseX, x);
+        ASSERT_EQ(game->scene.input.keyboard.mouseY, y);
     }
 
     // A press and its release, both in SDL's queue before the next frame takes the press: the
     // button is up again by then.
     void quickClick() {
         SDL_Event press = buttonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
-        press.button.x = static_cast<Uint16>(game->input.keyboard.mouseX);
-        press.button.y = static_cast<Uint16>(game->input.keyboard.mouseY);
+        press.button.x = static_cast<Uint16>(game->scene.input.keyboard.mouseX);
+        press.button.y = static_cast<Uint16>(game->scene.input.keyboard.mouseY);
         SDL_Event release = press;
         release.type = release.button.type = SDL_MOUSEBUTTONUP;
         release.button.state = SDL_RELEASED;
@@ -189,8 +189,8 @@ protected:
     // Enter leaves the welcome picture; the round begins at the end of that frame's drawing.
     void startRound() {
         tap(SDLK_RETURN);
-        ASSERT_FALSE(game->showWelcomeScreen);
-        ASSERT_FALSE(game->restartGame);
+        ASSERT_FALSE(game->scene.showWelcomeScreen);
+        ASSERT_FALSE(game->scene.round.restartDue());
     }
 
     // The level in its own column order, as a file would hold it.
@@ -198,7 +198,7 @@ protected:
         Names names(kLevelRows, std::vector<std::string>(kLevelColumns));
         for (int r = 0; r < kLevelRows; ++r) {
             for (int own = 0; own < kLevelColumns; ++own) {
-                names[r][own] = game->level.grid[r][game->level.gridColumn(own)].getPath();
+                names[r][own] = game->scene.round.level().grid[r][game->scene.round.level().gridColumn(own)].getPath();
             }
         }
         return names;
@@ -210,7 +210,7 @@ protected:
         std::string out;
         for (int i = 0; i < 10000; ++i) {
             out += frame();
-            if (game->studio.way.known() && !game->studio.way.proving()) {
+            if (game->way.known() && !game->way.proving()) {
                 return out + frame();
             }
             SDL_Delay(1);
@@ -247,17 +247,17 @@ protected:
     }
 
     Uint32 colourOf(editor::Colour colour) const {
-        return game->graphics.mapColor(colour.red, colour.green, colour.blue);
+        return game->scene.graphics.mapColor(colour.red, colour.green, colour.blue);
     }
 
     Uint32 pixelAt(int x, int y) const {
         return static_cast<const Uint32*>(
-            game->graphics.screen->pixels)[y * game->graphics.screen->pitch / 4 + x];
+            game->scene.graphics.screen->pixels)[y * game->scene.graphics.screen->pitch / 4 + x];
     }
 
     TempDir dir_;
     std::unique_ptr<ScopedWorkingDir> inside_;
-    std::unique_ptr<Game> game;
+    std::unique_ptr<Studio> game;
     Uint32 now = 1000;
     bool lastFrameWent = true;
 };
@@ -275,11 +275,11 @@ struct RoundState {
     }
 };
 
-RoundState stateOf(const Game& game) {
+RoundState stateOf(const Studio& game) {
     RoundState s{
-        game.robot.box,         game.robot.dx,    game.robot.dy,         game.level.scrollX,
-        game.level.firstColumn, game.hasCollided, game.climbAccumulator, {}};
-    for (const Tile& tile : game.level.grid[0]) {
+        game.scene.round.robot().box,         game.scene.round.robot().dx,    game.scene.round.robot().dy,         game.scene.round.level().scrollX,
+        game.scene.round.level().firstColumn, game.scene.round.crashed() ? 1 : 0, game.scene.round.climbPhase(), {}};
+    for (const Tile& tile : game.scene.round.level().grid[0]) {
         s.tileX.push_back(tile.box.x);
     }
     return s;
@@ -294,7 +294,7 @@ TEST_F(StudioTest, TheCaptionNamesTheLevelAndTheStudioWelcomesWithItsOwnPicture)
     // The studio's welcome picture, which names Tab, not the game's.
     Picture studioWelcome("sprites/welcomeStudio");
     Picture gameWelcome("sprites/welcomeScreen");
-    const Shot shot = shotOf(game->graphics.screen);
+    const Shot shot = shotOf(game->scene.graphics.screen);
     EXPECT_TRUE(showsPart(shot, studioWelcome, Rect{0, 0, 768, 512}, 0, 0));
     EXPECT_FALSE(showsPart(shot, gameWelcome, Rect{0, 0, 768, 512}, 0, 0));
 }
@@ -303,7 +303,7 @@ TEST_F(StudioTest, TabOverTheWelcomePictureShowsTheViewAndTabAgainBeginsTheRound
     open();
     frame();
     tap(SDLK_TAB);
-    EXPECT_FALSE(game->showWelcomeScreen);
+    EXPECT_FALSE(game->scene.showWelcomeScreen);
     EXPECT_TRUE(game->editor.view.shown);
     EXPECT_EQ(game->editor.view.column, 0) << "where the round yet to begin will start";
     const RoundState waiting = stateOf(*game);
@@ -311,11 +311,11 @@ TEST_F(StudioTest, TabOverTheWelcomePictureShowsTheViewAndTabAgainBeginsTheRound
         frame();
     }
     EXPECT_TRUE(stateOf(*game) == waiting) << "nothing moves in the view";
-    EXPECT_TRUE(game->restartGame) << "the round waits";
+    EXPECT_TRUE(game->scene.round.restartDue()) << "the round waits";
     tap(SDLK_TAB);
     EXPECT_FALSE(game->editor.view.shown);
-    EXPECT_FALSE(game->restartGame) << "the round begins";
-    EXPECT_EQ(game->robot.box.x, 128);
+    EXPECT_FALSE(game->scene.round.restartDue()) << "the round begins";
+    EXPECT_EQ(game->scene.round.robot().box.x, 128);
 }
 
 TEST_F(StudioTest, TheViewPausesTheRoundWhereItStandsAndTabPlaysOnFromThere) {
@@ -324,27 +324,27 @@ TEST_F(StudioTest, TheViewPausesTheRoundWhereItStandsAndTabPlaysOnFromThere) {
     for (int i = 0; i < 21; ++i) {
         frame();
     }
-    ASSERT_EQ(game->hasCollided, 0);
-    const int32_t secondsBefore = game->seconds;
+    ASSERT_FALSE(game->scene.round.crashed());
+    const int32_t secondsBefore = game->scene.round.seconds();
     hold(SDLK_TAB);
     const RoundState paused = stateOf(*game);
     EXPECT_NE(paused.scrollX, 0) << "the round stands part way into a tile";
     // The view stands on whole tiles, on the column that shows most at the left edge.
     EXPECT_EQ(game->editor.view.column,
-              game->level.firstColumn + (2 * game->level.scrollX <= -64 ? 1 : 0));
+              game->scene.round.level().firstColumn + (2 * game->scene.round.level().scrollX <= -64 ? 1 : 0));
     SDL_Delay(2100);
     for (int i = 0; i < 30; ++i) {
         frame();
     }
     letGo(SDLK_TAB);
     EXPECT_TRUE(stateOf(*game) == paused);
-    EXPECT_EQ(game->seconds, secondsBefore) << "the round's clock stood still";
+    EXPECT_EQ(game->scene.round.seconds(), secondsBefore) << "the round's clock stood still";
     hold(SDLK_TAB);
     EXPECT_FALSE(game->editor.view.shown);
-    EXPECT_LE(game->seconds, secondsBefore + 1);
+    EXPECT_LE(game->scene.round.seconds(), secondsBefore + 1);
     EXPECT_FALSE(stateOf(*game) == paused) << "the round plays on";
     const int32_t next = paused.scrollX - 8;
-    EXPECT_EQ(game->level.scrollX, next == -64 ? 0 : next) << "one frame on from where it stood";
+    EXPECT_EQ(game->scene.round.level().scrollX, next == -64 ? 0 : next) << "one frame on from where it stood";
     letGo(SDLK_TAB);
 }
 
@@ -407,13 +407,13 @@ TEST_F(StudioTest, EditsStayAcrossRoundsAndEnterInTheViewTestsFromItsFirstColumn
 
     const std::string out = tap(SDLK_RETURN);
     EXPECT_FALSE(game->editor.view.shown);
-    EXPECT_EQ(game->studio.startColumn, 7);
+    EXPECT_EQ(game->startColumn, 7);
     EXPECT_EQ(ownOrder(), expected) << "the new round plays the level as edited";
     EXPECT_EQ(fileContents(levelFile()), levelText(fixtureLevel())) << "and the file is untouched";
     // The new round began with column 7 at the left edge, the robot at its start.
-    EXPECT_EQ(game->level.grid[3][1].getPath(), std::string("square_0"));
-    EXPECT_EQ(game->level.grid[3][1].box.x, 64 - 8 * 1) << "one frame into the round";
-    EXPECT_EQ(game->robot.box.x, 128);
+    EXPECT_EQ(game->scene.round.level().grid[3][1].getPath(), std::string("square_0"));
+    EXPECT_EQ(game->scene.round.level().grid[3][1].box.x, 64 - 8 * 1) << "one frame into the round";
+    EXPECT_EQ(game->scene.round.robot().box.x, 128);
     const std::vector<std::string> lines = outputLines(out);
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                             [](const std::string& line) {
@@ -424,9 +424,9 @@ TEST_F(StudioTest, EditsStayAcrossRoundsAndEnterInTheViewTestsFromItsFirstColumn
         << "a new round reads the level as edited, a type a cell";
 
     // A crash and Enter: again from column 7, the edit still there.
-    game->hasCollided = 1;
+    game->scene.round.crash();
     tap(SDLK_RETURN);
-    EXPECT_EQ(game->level.firstColumn, 7);
+    EXPECT_EQ(game->scene.round.level().firstColumn, 7);
     EXPECT_EQ(ownOrder(), expected);
 
     // The view comes back over the round, and Ctrl+S saves the edit.
@@ -601,7 +601,7 @@ TEST_F(StudioTest, ThePaletteOpensUnderThePointerAndAPickClosesIt) {
     frame();
     Picture swatches("sprites/palette");
     Picture font("fonts/kestrine_9_negative");
-    const Shot shot = shotOf(game->graphics.screen);
+    const Shot shot = shotOf(game->scene.graphics.screen);
     const auto boxes = editor::paletteSwatches(corner);
     for (int32_t type : {0, 5, 20, 36}) {
         const Rect box = boxes[type].box;
@@ -706,14 +706,14 @@ TEST_F(StudioTest, TheStatusCornerNamesTheCellUnderThePointerAndTheViewNumbersIt
     for (const auto& c : cells) {
         pointAt(c.row, c.column);
         frame();
-        const Shot shot = shotOf(game->graphics.screen);
+        const Shot shot = shotOf(game->scene.graphics.screen);
         EXPECT_TRUE(showsText(shot, font, c.text, at.x, at.y, tray)) << c.text;
     }
     brushTo(WALL_90);
     pointAt(7, 0);
     click();
     frame();
-    Shot shot = shotOf(game->graphics.screen);
+    Shot shot = shotOf(game->scene.graphics.screen);
     EXPECT_TRUE(showsText(shot, font, "Column 5, row 7: wall_90", at.x, at.y, tray));
 
     // The column numbers, each in the middle of its column.
@@ -721,7 +721,7 @@ TEST_F(StudioTest, TheStatusCornerNamesTheCellUnderThePointerAndTheViewNumbersIt
     EXPECT_TRUE(showsText(shot, font, "5", 27, y));
     EXPECT_TRUE(showsText(shot, font, "16", 11 * 64 + 23, y));
     // The grid's dashes on a border between two empty cells, and none inside a cell.
-    const Uint32 dash = editor::pixelOf(game->graphics, editor::kGrid);
+    const Uint32 dash = editor::pixelOf(game->scene.graphics, editor::kGrid);
     EXPECT_EQ(shot.at(9 * 64, 3 * 64 + 20), dash);
     EXPECT_EQ(shot.at(9 * 64 + 20, 4 * 64), dash);
     EXPECT_NE(shot.at(9 * 64 + 20, 3 * 64 + 20), dash);
@@ -732,7 +732,7 @@ TEST_F(StudioTest, TheStatusCornerNamesTheCellUnderThePointerAndTheViewNumbersIt
         tap(SDLK_LEFT);
     }
     ASSERT_EQ(game->editor.view.column, 58);
-    shot = shotOf(game->graphics.screen);
+    shot = shotOf(game->scene.graphics.screen);
     EXPECT_TRUE(showsText(shot, font, "63", 5 * 64 + 23, y));
     EXPECT_TRUE(showsText(shot, font, "0", 6 * 64 + 27, y));
 }
@@ -745,7 +745,7 @@ TEST_F(StudioTest, TheMiddleButtonsCopyIsSaidBesideTheBrushsTray) {
     pointAt(7, 3);
     holdMouseButton(SDL_BUTTON_MIDDLE);
     frame();
-    const Shot shot = shotOf(game->graphics.screen);
+    const Shot shot = shotOf(game->scene.graphics.screen);
     releaseMouseButton(SDL_BUTTON_MIDDLE);
     frame();
     Picture font("fonts/kestrine_9");
@@ -763,7 +763,7 @@ TEST_F(StudioTest, TheBrushFollowsThePointerSeeThroughOverTheCellItWouldLandIn) 
     brushTo(SQUARE_0);
     pointAt(3, 5);
     frame();
-    const Shot shot = shotOf(game->graphics.screen);
+    const Shot shot = shotOf(game->scene.graphics.screen);
     Picture paper("sprites/paper");
     Picture square("tiles/square_0");
     // Inside the cell, away from its outline and the name above the pointer: neither the bare
@@ -794,19 +794,19 @@ TEST_F(StudioTest, WhileTheRoundPlaysAPaintedTileLandsInLineWithItsNeighbours) {
     for (int i = 0; i < 3; ++i) {
         frame();
     }
-    ASSERT_EQ(game->hasCollided, 0);
+    ASSERT_FALSE(game->scene.round.crashed());
     // Hold the round still to look at it: a crash does.
-    game->hasCollided = 1;
-    const int32_t scroll = game->level.scrollX;
+    game->scene.round.crash();
+    const int32_t scroll = game->scene.round.level().scrollX;
     ASSERT_LT(scroll, 0);
     brushTo(SQUARE_0);
     // The pointer over the cell drawn at x 5 * 64 + scroll: the tile goes there.
     pointAtPixel(5 * 64 + scroll + 2, 3 * 64 + 20);
     click();
-    const Tile& painted = game->level.grid[3][5];
+    const Tile& painted = game->scene.round.level().grid[3][5];
     EXPECT_EQ(painted.getPath(), std::string("square_0"));
     EXPECT_EQ(painted.box.x, 5 * 64 + scroll);
-    EXPECT_EQ(painted.box.x, game->level.grid[0][5].box.x);
+    EXPECT_EQ(painted.box.x, game->scene.round.level().grid[0][5].box.x);
 }
 
 // The pilot proves the level once at the start and again after every edit stroke; each change
@@ -815,7 +815,7 @@ TEST_F(StudioTest, TheWayIsProvedAtTheStartAndAgainAfterEveryEditStroke) {
     open();
     std::string out = untilTheVerdict();
     EXPECT_NE(out.find("\nWay: passable, easy\n"), std::string::npos) << out;
-    EXPECT_EQ(game->studio.way.statusText(), "Way: passable, easy");
+    EXPECT_EQ(game->way.statusText(), "Way: passable, easy");
 
     editViewAt(0);
     brushTo(SQUARE_0);
@@ -823,7 +823,7 @@ TEST_F(StudioTest, TheWayIsProvedAtTheStartAndAgainAfterEveryEditStroke) {
     EXPECT_EQ(game->editor.edits, 1u);
     out += untilTheVerdict();
     EXPECT_NE(out.find("\nWay: blocked at column 8\n"), std::string::npos) << out;
-    const Shot shot = shotOf(game->graphics.screen);
+    const Shot shot = shotOf(game->scene.graphics.screen);
     const editor_text::At at = editor_text::wayStatus(9);
     EXPECT_TRUE(showsText(shot, Picture("fonts/kestrine_9_negative"), "Way: blocked at column 8",
                           at.x, at.y, [](int x, int) { return x == 64; }));
@@ -851,19 +851,19 @@ TEST_F(StudioTest, ABlockedVerdictSaysWhyAndWMarksTheCellsTheLastFlightsCrashInt
     untilTheVerdict();
     pointAt(7, 11);
     frame();
-    const editor::Way& way = game->studio.way.way();
+    const editor::Way& way = game->way.way();
     ASSERT_FALSE(way.passable);
     ASSERT_EQ(way.blockedColumn, 8);
     ASSERT_FALSE(way.crashCells.empty());
     ASSERT_FALSE(way.reason.empty());
-    const Shot blocked = shotOf(game->graphics.screen);
+    const Shot blocked = shotOf(game->scene.graphics.screen);
     const editor_text::At at = editor_text::wayReason(9);
     EXPECT_TRUE(showsText(blocked, Picture("fonts/kestrine_9_negative"), "Why: " + way.reason, at.x,
                           at.y, [](int x, int) { return x == 64; }))
         << way.reason;
 
     const Uint32 crash = colourOf(editor::kCrash);
-    const Uint32 line = game->graphics.mapColor(110, 250, 210);
+    const Uint32 line = game->scene.graphics.mapColor(110, 250, 210);
     const int columnX = 8 * 64;
     std::vector<bool> marked(kLevelRows, false);
     for (const flight::Cell& cell : way.crashCells) {
@@ -884,10 +884,10 @@ TEST_F(StudioTest, ABlockedVerdictSaysWhyAndWMarksTheCellsTheLastFlightsCrashInt
     };
     shows(false);
     tap(SDLK_w);
-    EXPECT_TRUE(game->studio.way.shown);
+    EXPECT_TRUE(game->way.shown);
     shows(true);
     tap(SDLK_w);
-    EXPECT_FALSE(game->studio.way.shown);
+    EXPECT_FALSE(game->way.shown);
     shows(false);
 }
 
@@ -902,30 +902,30 @@ TEST_F(StudioTest, AHandsTheRoundToThePilotAndSpaceTakesItBack) {
     for (int i = 0; i < 4; ++i) {
         frame();
     }
-    ASSERT_FALSE(game->restartGame);
-    EXPECT_TRUE(game->studio.autopilot.engaged());
-    for (int f = 0; f < 2 * 512 && game->hasCollided == 0; ++f) {
+    ASSERT_FALSE(game->scene.round.restartDue());
+    EXPECT_TRUE(game->autopilot.engaged());
+    for (int f = 0; f < 2 * 512 && !game->scene.round.crashed(); ++f) {
         frame();
     }
-    EXPECT_EQ(game->hasCollided, 0) << "the pilot crashed";
+    EXPECT_FALSE(game->scene.round.crashed()) << "the pilot crashed";
 
     hold(SDLK_SPACE);
-    EXPECT_FALSE(game->studio.autopilot.engaged());
+    EXPECT_FALSE(game->autopilot.engaged());
     letGo(SDLK_SPACE);
 
     // After a crash, A hands the next round to the pilot.
-    for (int f = 0; f < 2000 && game->hasCollided == 0; ++f) {
+    for (int f = 0; f < 2000 && !game->scene.round.crashed(); ++f) {
         frame();
     }
-    ASSERT_NE(game->hasCollided, 0) << "without the pilot the robot falls into the floor";
+    ASSERT_TRUE(game->scene.round.crashed()) << "without the pilot the robot falls into the floor";
     tap(SDLK_a);
-    EXPECT_FALSE(game->studio.autopilot.engaged());
+    EXPECT_FALSE(game->autopilot.engaged());
     tap(SDLK_RETURN);
-    EXPECT_TRUE(game->studio.autopilot.engaged());
-    for (int f = 0; f < 512 && game->hasCollided == 0; ++f) {
+    EXPECT_TRUE(game->autopilot.engaged());
+    for (int f = 0; f < 512 && !game->scene.round.crashed(); ++f) {
         frame();
     }
-    EXPECT_EQ(game->hasCollided, 0) << "the pilot crashed in the round after";
+    EXPECT_FALSE(game->scene.round.crashed()) << "the pilot crashed in the round after";
 }
 
 // Taken over where every flight crashes (the cave closed ahead of the robot), the pilot says so
@@ -939,16 +939,16 @@ TEST_F(StudioTest, APilotTakingOverWhereNoWayGoesOnSaysSoOnce) {
     const int viewColumn = game->editor.view.column;
     paintColumn(7, 0, 7);
     tap(SDLK_TAB);  // the round plays on
-    ASSERT_EQ(game->hasCollided, 0);
+    ASSERT_FALSE(game->scene.round.crashed());
     std::string out = tap(SDLK_a);
-    EXPECT_TRUE(game->studio.autopilot.engaged());
+    EXPECT_TRUE(game->autopilot.engaged());
     const std::string said = "No way from here: the robot can't get past column " +
                              std::to_string((viewColumn + 7) % kLevelColumns);
     EXPECT_EQ(game->editor.shownMessage(), said);
-    for (int f = 0; f < 512 && game->hasCollided == 0; ++f) {
+    for (int f = 0; f < 512 && !game->scene.round.crashed(); ++f) {
         out += frame();
     }
-    EXPECT_NE(game->hasCollided, 0) << "no flight gets past a closed column";
+    EXPECT_TRUE(game->scene.round.crashed()) << "no flight gets past a closed column";
     const size_t first = out.find("\n" + said + "\n");
     ASSERT_NE(first, std::string::npos) << out;
     EXPECT_EQ(out.find("No way from here", first + said.size()), std::string::npos)
@@ -960,7 +960,7 @@ TEST_F(StudioTest, APilotTakingOverWhereNoWayGoesOnSaysSoOnce) {
 TEST_F(StudioTest, WColoursAGradedWayByTheFlightsStillAlive) {
     open();
     untilTheVerdict();
-    const editor::Way& way = game->studio.way.way();
+    const editor::Way& way = game->way.way();
     ASSERT_FALSE(way.grade.empty());
     ASSERT_EQ(way.alivePerMille.size(), static_cast<size_t>(kLevelColumns));
     editViewAt(0);
@@ -969,7 +969,7 @@ TEST_F(StudioTest, WColoursAGradedWayByTheFlightsStillAlive) {
     frame();
     const pilot::WayShade start = pilot::wayShade(way.alivePerMille[2]);
     EXPECT_EQ(pixelAt(way.startX + 8, way.centreY[1]),
-              game->graphics.mapColor(start.r, start.g, start.b));
+              game->scene.graphics.mapColor(start.r, start.g, start.b));
     EXPECT_GT(start.g, start.r) << "green where every flight is still alive";
 }
 
@@ -985,7 +985,7 @@ TEST_F(StudioTest, FFillsTheEmptyColumnsAroundTheAuthorsAndCtrlZTakesTheFillBack
     paintColumn(5, 0, 2);
     const Names author = ownOrder();
     tap(SDLK_f);
-    game->studio.fill.finish();
+    game->fill.finish();
     std::string out = frame();
     out += untilTheVerdict();
     EXPECT_NE(out.find("\nWay: passable, fair\n"), std::string::npos) << out;
@@ -1002,7 +1002,7 @@ TEST_F(StudioTest, FFillsTheEmptyColumnsAroundTheAuthorsAndCtrlZTakesTheFillBack
     }
 
     tap(SDLK_f);
-    game->studio.fill.finish();
+    game->fill.finish();
     frame();
     untilTheVerdict();
     const Names again = ownOrder();
@@ -1019,7 +1019,7 @@ TEST_F(StudioTest, FFillsTheEmptyColumnsAroundTheAuthorsAndCtrlZTakesTheFillBack
 TEST_F(StudioTest, GStepsTheGradeTheFillIsMadeAt) {
     open("new_cave");
     untilTheVerdict();
-    EXPECT_EQ(game->studio.fill.grade, pilot::Grade::Fair);
+    EXPECT_EQ(game->fill.grade, pilot::Grade::Fair);
     const struct {
         pilot::Grade grade;
         const char* name;
@@ -1030,20 +1030,20 @@ TEST_F(StudioTest, GStepsTheGradeTheFillIsMadeAt) {
     const int32_t g = 9;
     for (const auto& step : steps) {
         tap(SDLK_g);
-        EXPECT_EQ(game->studio.fill.grade, step.grade);
-        const Shot shot = shotOf(game->graphics.screen);
-        const std::string status = game->studio.way.statusText() + "   F fills: " + step.name;
+        EXPECT_EQ(game->fill.grade, step.grade);
+        const Shot shot = shotOf(game->scene.graphics.screen);
+        const std::string status = game->way.statusText() + "   F fills: " + step.name;
         const editor_text::At at = editor_text::wayStatus(g);
         EXPECT_TRUE(showsText(shot, Picture("fonts/kestrine_9_negative"), status, at.x, at.y,
                               [](int x, int) { return x == 64; }))
             << status;
     }
     tap(SDLK_f);
-    game->studio.fill.finish();
+    game->fill.finish();
     frame();
     untilTheVerdict();
-    EXPECT_EQ(game->studio.way.statusText().rfind("Way: passable, easy", 0), 0u)
-        << game->studio.way.statusText();
+    EXPECT_EQ(game->way.statusText().rfind("Way: passable, easy", 0), 0u)
+        << game->way.statusText();
     int filledColumns = 0;
     const Names filled = ownOrder();
     for (int c = 0; c < kLevelColumns; ++c) {
@@ -1072,7 +1072,7 @@ TEST_F(StudioTest, FRefusesWhenNoFillGetsPastTheAuthorsRock) {
     ASSERT_EQ(author[3][20], "square_0");
     const uint64_t edits = game->editor.edits;
     std::string out = tap(SDLK_f);
-    game->studio.fill.finish();
+    game->fill.finish();
     out += frame();
     EXPECT_NE(out.find("\nNo fill gets past column 20\n"), std::string::npos) << out;
     EXPECT_EQ(game->editor.shownMessage(), "No fill gets past column 20");
@@ -1089,8 +1089,8 @@ TEST_F(StudioTest, AnEditDuringARoundIsProvedFromARoundsStart) {
     for (int f = 0; f < 8 * 3 + 3; ++f) {
         frame();
     }
-    ASSERT_EQ(game->hasCollided, 0);
-    ASSERT_NE(game->level.scrollX, 0);
+    ASSERT_FALSE(game->scene.round.crashed());
+    ASSERT_NE(game->scene.round.level().scrollX, 0);
     tap(SDLK_TAB);
     brushTo(SQUARE_0);
     const int viewColumn = game->editor.view.column;
@@ -1226,7 +1226,7 @@ TEST_F(StudioTest, MShowsTheMapAndAClickOnItMovesTheView) {
     EXPECT_EQ(pixelAt(mapX(12) + 1, mapY(3)), white);
     EXPECT_NE(pixelAt(mapX(13) + 1, mapY(3)), white);
     // Column 11 stops every flight: the cell the last flights crash into is marked.
-    const editor::Way& way = game->studio.way.way();
+    const editor::Way& way = game->way.way();
     ASSERT_FALSE(way.passable);
     ASSERT_EQ(way.blockedColumn, 11);
     ASSERT_FALSE(way.crashCells.empty());

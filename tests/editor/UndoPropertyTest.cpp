@@ -22,6 +22,7 @@
 #include "ReleasingGraphics.h"
 #include "TestDirs.h"
 #include "editor/TileEditor.h"
+#include "input/Actions.h"
 #include "input/MouseAndKeyboard.h"
 #include "readers/LevelReader.h"
 #include "world/Playfield.h"
@@ -96,6 +97,7 @@ struct Editing {
     Level level;
     TileEditor editor;
     MouseAndKeyboard keys;
+    input::Actions actions{input::kGameBindings};
     int32_t shift = 0;      // the columns the level has turned left since it was read
     bool recording = true;  // whether closed steps add to `after`
     std::vector<Contents> after;
@@ -111,6 +113,7 @@ struct Editing {
           editor("undo") {
         editor.clock = [] { return Uint32{0}; };
         editor.studio = studio;
+        actions = input::Actions(studio ? input::kStudioBindings : input::kGameBindings);
         const std::string text = randomLevelText(random);
         if (studio) {
             std::ofstream("data/levels/undo.lvl", std::ios::binary) << text;
@@ -134,7 +137,8 @@ struct Editing {
     // frames at once. A step the frame closed adds the level it left.
     void frame() {
         const size_t steps = editor.history.undoSteps();
-        editor.act(keys, level, graphics, [](Uint32) {});
+        actions.update(keys);
+        editor.act(actions, level, graphics, [](Uint32) {});
         graphics.discardText();
         if (recording && editor.history.undoSteps() > steps) {
             after.push_back(contents());

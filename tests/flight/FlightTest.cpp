@@ -26,17 +26,19 @@ class FlightTest : public testing::Test {
 protected:
     void SetUp() override {
         game = quietGame();
+        // The round's seconds on a clock the test moves: 5.9 s after start-up until it says.
+        game->scene.round.useClock([this] { return now; });
         // The countdown's seconds are recorded, with what the screen showed, not waited for.
-        game->sleep = [this](Uint32 ms) {
+        game->scene.sleep = [this](Uint32 ms) {
             sleeps.push_back(ms);
-            if (ms == Game::kCountdownStepMs) {
-                countdown.push_back(shotOf(game->graphics.screen));
+            if (ms == Scene::kCountdownStepMs) {
+                countdown.push_back(shotOf(game->scene.graphics.screen));
             }
         };
-        ASSERT_EQ(game->graphics.fonts[0].dst.w, 9);
+        ASSERT_EQ(game->scene.graphics.fonts[0].dst.w, 9);
     }
     void TearDown() override {
-        game->graphics.release();
+        game->scene.graphics.release();
         game.reset();
         drainQueue();
     }
@@ -50,24 +52,24 @@ protected:
 
     void startRound() {
         ::startRound(*game);
-        ASSERT_EQ(game->robot.box.x, 128);
+        ASSERT_EQ(game->scene.round.robot().box.x, 128);
     }
 
     // Takes every rock out of the level, so that only the flight rules act on the robot.
     void openLevel() {
-        for (int32_t row = 0; row < game->level.rows; ++row) {
-            for (int32_t column = 0; column < game->level.columns; ++column) {
-                game->level.insertTile(game->level.reader("empty"), row, column);
+        for (int32_t row = 0; row < game->scene.round.level().rows; ++row) {
+            for (int32_t column = 0; column < game->scene.round.level().columns; ++column) {
+                game->scene.round.level().insertTile(game->scene.round.level().reader("empty"), row, column);
             }
         }
     }
 
     // Runs frames with no input until the robot hits the rock.
     void fallUntilCrashed() {
-        for (int n = 0; n < 400 && game->hasCollided == 0; ++n) {
+        for (int n = 0; n < 400 && !game->scene.round.crashed(); ++n) {
             frame();
         }
-        ASSERT_EQ(game->hasCollided, 1) << "the robot fell without hitting anything";
+        ASSERT_TRUE(game->scene.round.crashed()) << "the robot fell without hitting anything";
     }
 
     // Whether the shot shows the text at (x, y) in the font of the round's messages.
@@ -85,6 +87,7 @@ protected:
     }
 
     std::unique_ptr<Game> game;
+    uint32_t now = 5900;
     std::vector<Uint32> sleeps;
     std::vector<Shot> countdown;
     std::unique_ptr<Picture> messageFont;  // read once the window is open
@@ -95,76 +98,76 @@ protected:
 TEST_F(FlightTest, WithNoInputTheRobotFallsOnePixelFasterEverySixthFrame) {
     startRound();
     openLevel();
-    game->climbAccumulator = 0.0f;
+    game->scene.round.setClimbPhase(0.0f);
     int32_t y = 192;
     for (int n = 1; n <= 30; ++n) {
-        const int32_t speedBefore = game->robot.dy;
+        const int32_t speedBefore = game->scene.round.robot().dy;
         frame();
         // The move uses the speed of the frame before; the change acts from the next frame.
         y += speedBefore;
-        ASSERT_EQ(game->robot.box.y, y) << "frame " << n;
-        ASSERT_EQ(game->robot.dy, n / 6) << "frame " << n;
+        ASSERT_EQ(game->scene.round.robot().box.y, y) << "frame " << n;
+        ASSERT_EQ(game->scene.round.robot().dy, n / 6) << "frame " << n;
     }
-    EXPECT_EQ(game->robot.dy, 5);
-    EXPECT_EQ(game->robot.box.y, 192 + 6 * (1 + 2 + 3 + 4));
-    EXPECT_EQ(game->robot.box.x, 128);
-    EXPECT_EQ(game->robot.dx, 0);
-    EXPECT_EQ(game->hasCollided, 0);
+    EXPECT_EQ(game->scene.round.robot().dy, 5);
+    EXPECT_EQ(game->scene.round.robot().box.y, 192 + 6 * (1 + 2 + 3 + 4));
+    EXPECT_EQ(game->scene.round.robot().box.x, 128);
+    EXPECT_EQ(game->scene.round.robot().dx, 0);
+    EXPECT_FALSE(game->scene.round.crashed());
 }
 
 TEST_F(FlightTest, HoldingSpaceClimbsWithTheSameGrowthAndLettingGoTurnsItSlowly) {
     startRound();
     openLevel();
-    game->climbAccumulator = 0.0f;
+    game->scene.round.setClimbPhase(0.0f);
     press(SDLK_SPACE);
     for (int n = 1; n <= 30; ++n) {
         frame();
-        ASSERT_EQ(game->robot.dy, -(n / 6)) << "frame " << n;
+        ASSERT_EQ(game->scene.round.robot().dy, -(n / 6)) << "frame " << n;
     }
-    EXPECT_EQ(game->robot.box.y, 192 - 60);
+    EXPECT_EQ(game->scene.round.robot().box.y, 192 - 60);
 
     // Letting go changes nothing until the next sixth frame, and then by one step only.
     release(SDLK_SPACE);
     for (int n = 1; n <= 5; ++n) {
         frame();
-        ASSERT_EQ(game->robot.dy, -5) << "frame " << n << " after letting go";
+        ASSERT_EQ(game->scene.round.robot().dy, -5) << "frame " << n << " after letting go";
     }
     frame();
-    EXPECT_EQ(game->robot.dy, -4);
+    EXPECT_EQ(game->scene.round.robot().dy, -4);
 }
 
 TEST_F(FlightTest, JoystickButtonThreeClimbsLikeSpace) {
     startRound();
     openLevel();
-    game->climbAccumulator = 0.0f;
-    ASSERT_FALSE(game->input.joystick.enabled);  // no device: the scan leaves the buttons alone
-    game->input.joystick.buttons[3] = 1;
+    game->scene.round.setClimbPhase(0.0f);
+    ASSERT_FALSE(game->scene.input.joystick.enabled);  // no device: the scan leaves the buttons alone
+    game->scene.input.joystick.buttons[3] = 1;
     for (int n = 0; n < 12; ++n) {
         frame();
     }
-    EXPECT_EQ(game->robot.dy, -2);
-    EXPECT_FALSE(game->restartGame) << "button 3 while playing starts nothing";
+    EXPECT_EQ(game->scene.round.robot().dy, -2);
+    EXPECT_FALSE(game->scene.round.restartDue()) << "button 3 while playing starts nothing";
 }
 
 TEST_F(FlightTest, ARobotOnTheTopOrBottomEdgeStaysThere) {
     startRound();
     openLevel();
-    const int32_t bottomEdge = 512 - game->robot.box.h;
+    const int32_t bottomEdge = 512 - game->scene.round.robot().box.h;
     for (const bool climbing : {true, false}) {
         SCOPED_TRACE(climbing ? "climbing on the top edge" : "falling on the bottom edge");
         const int32_t edgeY = climbing ? 0 : bottomEdge;
-        game->robot.setY(edgeY);
-        game->robot.dy = climbing ? -3 : 3;
+        game->scene.round.robot().setY(edgeY);
+        game->scene.round.robot().dy = climbing ? -3 : 3;
         if (climbing) {
             press(SDLK_SPACE);
         }
         // Every frame's screen check undoes the speed, the climb rule's change included.
         for (int n = 0; n < 20; ++n) {
             frame();
-            ASSERT_EQ(game->robot.box.y, edgeY) << "frame " << n;
-            ASSERT_EQ(game->robot.dy, 0) << "frame " << n;
+            ASSERT_EQ(game->scene.round.robot().box.y, edgeY) << "frame " << n;
+            ASSERT_EQ(game->scene.round.robot().dy, 0) << "frame " << n;
         }
-        EXPECT_EQ(game->hasCollided, 0) << "touching an edge is no crash";
+        EXPECT_FALSE(game->scene.round.crashed()) << "touching an edge is no crash";
         if (climbing) {
             release(SDLK_SPACE);
         }
@@ -174,17 +177,17 @@ TEST_F(FlightTest, ARobotOnTheTopOrBottomEdgeStaysThere) {
 TEST_F(FlightTest, ARobotOnTheBottomEdgeStillCrashesIntoRockThatScrollsIntoIt) {
     startRound();
     openLevel();
-    game->level.insertTile(game->level.reader("square_0"), 7, 8);
-    const int32_t edgeY = 512 - game->robot.box.h;
-    game->robot.setY(edgeY);
+    game->scene.round.level().insertTile(game->scene.round.level().reader("square_0"), 7, 8);
+    const int32_t edgeY = 512 - game->scene.round.robot().box.h;
+    game->scene.round.robot().setY(edgeY);
     int n = 0;
-    for (; n < 100 && game->hasCollided == 0; ++n) {
+    for (; n < 100 && !game->scene.round.crashed(); ++n) {
         frame();
-        if (game->hasCollided == 0) {
-            ASSERT_EQ(game->robot.box.y, edgeY);
+        if (!game->scene.round.crashed()) {
+            ASSERT_EQ(game->scene.round.robot().box.y, edgeY);
         }
     }
-    EXPECT_EQ(game->hasCollided, 1);
+    EXPECT_TRUE(game->scene.round.crashed());
     // The square starts at x 512 and reaches the robot's right edge at 160 after 44 frames.
     EXPECT_GE(n, 40);
     EXPECT_LE(n, 50);
@@ -193,38 +196,37 @@ TEST_F(FlightTest, ARobotOnTheBottomEdgeStillCrashesIntoRockThatScrollsIntoIt) {
 TEST_F(FlightTest, ACrashStopsEverythingAndShowsTheMessage) {
     startRound();
     fallUntilCrashed();
-    const Rect box = game->robot.box;
-    const int32_t tileX = game->level.grid[0][0].box.x;
-    const int32_t seconds = game->seconds;
-    game->roundStart -= 5;  // a running clock would now show five more seconds
+    const Rect box = game->scene.round.robot().box;
+    const int32_t tileX = game->scene.round.level().grid[0][0].box.x;
+    const int32_t seconds = game->scene.round.seconds();
+    now += 5000;  // a running clock would now show five more seconds
     for (int n = 0; n < 3; ++n) {
         frame();
-        ASSERT_EQ(game->robot.box, box);
-        ASSERT_EQ(game->level.grid[0][0].box.x, tileX) << "the level went on scrolling";
-        ASSERT_EQ(game->hasCollided, 1);
-        ASSERT_EQ(game->seconds, seconds);
+        ASSERT_EQ(game->scene.round.robot().box, box);
+        ASSERT_EQ(game->scene.round.level().grid[0][0].box.x, tileX) << "the level went on scrolling";
+        ASSERT_TRUE(game->scene.round.crashed());
+        ASSERT_EQ(game->scene.round.seconds(), seconds);
     }
-    const Shot shot = shotOf(game->graphics.screen);
+    const Shot shot = shotOf(game->scene.graphics.screen);
     EXPECT_TRUE(showsText(shot, "Crashed!", kCrashed.x, kCrashed.y));
     EXPECT_TRUE(showsText(shot, "Press Enter to restart.", kPressEnter.x, kPressEnter.y));
-    EXPECT_TRUE(game->graphics.fonts[0].glyphs.empty());
-    EXPECT_FALSE(game->restartGame);
+    EXPECT_TRUE(game->scene.graphics.fonts[0].glyphs.empty());
+    EXPECT_FALSE(game->scene.round.restartDue());
     EXPECT_EQ(countdown.size(), 3u) << "only the first round's countdown has run";
 }
 
 TEST_F(FlightTest, EnterWhileCrashedStartsANewRoundWithTheCountdown) {
     startRound();
     // An edit that the new round must undo.
-    const TileType original = game->level.grid[0][5].type;
-    game->level.insertTile(game->level.reader(original == SQUARE_0 ? "empty" : "square_0"), 0, 5);
+    const TileType original = game->scene.round.level().grid[0][5].type;
+    game->scene.round.level().insertTile(game->scene.round.level().reader(original == SQUARE_0 ? "empty" : "square_0"), 0, 5);
     fallUntilCrashed();
     sleeps.clear();
     countdown.clear();
 
     press(SDLK_RETURN);
-    const Uint32 before = SDL_GetTicks();
+    now = 1000 * 60 + 300;
     frame();
-    const Uint32 after = SDL_GetTicks();
 
     EXPECT_EQ(sleeps, (std::vector<Uint32>{1000, 1000, 1000, 6}));
     ASSERT_EQ(countdown.size(), 3u);
@@ -236,31 +238,32 @@ TEST_F(FlightTest, EnterWhileCrashedStartsANewRoundWithTheCountdown) {
         EXPECT_FALSE(showsText(countdown[step], "Crashed!", kCrashed.x, kCrashed.y))
             << "the fresh scene is drawn before the countdown";
     }
-    EXPECT_FALSE(game->restartGame);
-    EXPECT_EQ(game->hasCollided, 0);
-    EXPECT_EQ(game->robot.box.x, 128);
-    EXPECT_EQ(game->robot.box.y, 192);
-    EXPECT_EQ(game->robot.dx, 0);
-    EXPECT_EQ(game->robot.dy, 0);
-    EXPECT_EQ(game->level.grid[0][5].type, original);
-    for (int32_t column = 0; column < game->level.columns; ++column) {
-        ASSERT_EQ(game->level.grid[3][column].box.x, column * 64) << "column " << column;
+    EXPECT_FALSE(game->scene.round.restartDue());
+    EXPECT_FALSE(game->scene.round.crashed());
+    EXPECT_EQ(game->scene.round.robot().box.x, 128);
+    EXPECT_EQ(game->scene.round.robot().box.y, 192);
+    EXPECT_EQ(game->scene.round.robot().dx, 0);
+    EXPECT_EQ(game->scene.round.robot().dy, 0);
+    EXPECT_EQ(game->scene.round.level().grid[0][5].type, original);
+    for (int32_t column = 0; column < game->scene.round.level().columns; ++column) {
+        ASSERT_EQ(game->scene.round.level().grid[3][column].box.x, column * 64) << "column " << column;
     }
-    EXPECT_GE(game->roundStart, static_cast<int32_t>(before / 1000));
-    EXPECT_LE(game->roundStart, static_cast<int32_t>(after / 1000));
 
-    // The next frame plays again, with the level's scroll remainder from before the crash.
+    // The next frame plays again, with the level's scroll remainder from before the crash, and
+    // the round's seconds count from the countdown's end.
     release(SDLK_RETURN);
-    const bool turns = game->level.scrollX - 8 <= -64;
+    const bool turns = game->scene.round.level().scrollX - 8 <= -64;
+    now = 1000 * 62 + 999;
     frame();
-    EXPECT_EQ(game->level.grid[3][0].box.x, turns ? 56 : -8);
+    EXPECT_EQ(game->scene.round.seconds(), 2);
+    EXPECT_EQ(game->scene.round.level().grid[3][0].box.x, turns ? 56 : -8);
 }
 
 // Every round's countdown shows the cave the round begins in, and every tile keeps the
 // picture of its own type however many rounds are played.
 TEST_F(FlightTest, EveryNewRoundShowsItsCaveWithTheRightPictures) {
     startRound();
-    const int32_t picturesLoaded = game->graphics.tileCount;
+    const int32_t picturesLoaded = game->scene.graphics.tileCount;
     for (int round = 1; round <= 6; ++round) {
         SCOPED_TRACE(round);
         fallUntilCrashed();
@@ -269,16 +272,16 @@ TEST_F(FlightTest, EveryNewRoundShowsItsCaveWithTheRightPictures) {
         frame();
         release(SDLK_RETURN);
         ASSERT_EQ(countdown.size(), 3u);
-        EXPECT_EQ(game->graphics.tileCount, picturesLoaded) << "pictures were loaded again";
+        EXPECT_EQ(game->scene.graphics.tileCount, picturesLoaded) << "pictures were loaded again";
 
         int tilesShown = 0;
-        for (const std::vector<Tile>& cells : game->level.grid) {
+        for (const std::vector<Tile>& cells : game->scene.round.level().grid) {
             for (size_t column = 0; column < cells.size(); ++column) {
                 const Tile& tile = cells[column];
                 if (tile.type == EMPTY) {
                     continue;
                 }
-                ASSERT_EQ(game->graphics.tileSlotTypes[tile.graphicIndex], tile.type)
+                ASSERT_EQ(game->scene.graphics.tileSlotTypes[tile.graphicIndex], tile.type)
                     << "a " << tile.getPath() << " tile is drawn with another type's picture";
                 if (column < 12) {
                     EXPECT_TRUE(showsTile(countdown[0], tile))
@@ -298,57 +301,61 @@ TEST_F(FlightTest, EnterWhilePlayingDoesNothing) {
     press(SDLK_RETURN);
     frame();
     frame();
-    EXPECT_FALSE(game->restartGame);
+    EXPECT_FALSE(game->scene.round.restartDue());
     EXPECT_EQ(sleeps, (std::vector<Uint32>{6, 6}));
-    EXPECT_EQ(game->level.grid[3][0].box.x, -16);
+    EXPECT_EQ(game->scene.round.level().grid[3][0].box.x, -16);
 }
 
 TEST_F(FlightTest, TheClimbAccumulatorKeepsItsValueAcrossANewRound) {
     startRound();
     fallUntilCrashed();
-    game->climbAccumulator = 0.6f;
+    game->scene.round.setClimbPhase(0.6f);
     frame();
-    EXPECT_EQ(game->climbAccumulator, 0.6f) << "a crashed frame leaves it alone";
+    EXPECT_EQ(game->scene.round.climbPhase(), 0.6f) << "a crashed frame leaves it alone";
     press(SDLK_RETURN);
     frame();
     release(SDLK_RETURN);
-    ASSERT_EQ(game->robot.box.y, 192);
-    EXPECT_EQ(game->climbAccumulator, 0.6f);
+    ASSERT_EQ(game->scene.round.robot().box.y, 192);
+    EXPECT_EQ(game->scene.round.climbPhase(), 0.6f);
     openLevel();
     // 0.8, 1.0, then the change: three frames instead of six.
     frame();
     frame();
-    EXPECT_EQ(game->robot.dy, 0);
+    EXPECT_EQ(game->scene.round.robot().dy, 0);
     frame();
-    EXPECT_EQ(game->robot.dy, 1);
+    EXPECT_EQ(game->scene.round.robot().dy, 1);
 }
 
 TEST_F(FlightTest, TheRoundClockCountsWholeSecondsOfTheTimer) {
     startRound();
     openLevel();
-    game->roundStart = static_cast<int32_t>(SDL_GetTicks() / 1000) - 7;
-    const Uint32 before = SDL_GetTicks();
-    frame();
-    const Uint32 after = SDL_GetTicks();
-    EXPECT_GE(game->seconds, static_cast<int32_t>(before / 1000) - game->roundStart);
-    EXPECT_LE(game->seconds, static_cast<int32_t>(after / 1000) - game->roundStart);
-    EXPECT_GE(game->seconds, 7);
+    // The round began when the timer stood at 5.9 s (startRound's countdown ended then): it
+    // counts the timer's whole seconds, so 6.0 s is its first second.
+    const struct {
+        uint32_t now;
+        int32_t seconds;
+    } cases[] = {{5900, 0}, {5999, 0}, {6000, 1}, {12899, 7}, {12900, 7}, {13000, 8}};
+    for (const auto& c : cases) {
+        now = c.now;
+        frame();
+        EXPECT_EQ(game->scene.round.seconds(), c.seconds) << "at " << c.now << " ms";
+    }
 }
 
 TEST_F(FlightTest, BehindTheWelcomePictureTheRobotFliesAndCrashesUnseen) {
     fallUntilCrashed();
-    EXPECT_TRUE(game->showWelcomeScreen);
+    EXPECT_TRUE(game->scene.showWelcomeScreen);
     EXPECT_TRUE(countdown.empty()) << "the new round waits for the welcome picture to go";
 
     // The first game frame after the welcome picture begins a fresh round.
     press(SDLK_RETURN);
     frame();
     release(SDLK_RETURN);
-    EXPECT_EQ(game->hasCollided, 1);
+    EXPECT_TRUE(game->scene.round.crashed());
     frame();
     EXPECT_EQ(countdown.size(), 3u);
-    EXPECT_EQ(game->hasCollided, 0);
-    EXPECT_EQ(game->robot.box.y, 192);
+    EXPECT_FALSE(game->scene.round.crashed());
+    EXPECT_EQ(game->scene.round.robot().box.y, 192);
 }
 
 // The rock is looked for in the row of the robot's centre only: the robot meets a square that
@@ -368,22 +375,22 @@ TEST_F(FlightTest, TheRobotMeetsTheRockOfTheRowItsCentreIsIn) {
         {182, 2, 3, false},  // centre 192, the first pixel of row 3
         {181, 2, 2, true},   // centre 191, the last pixel of row 2
     };
-    ASSERT_EQ(game->robot.box.w, 32);
-    ASSERT_EQ(game->robot.box.h, 21);
+    ASSERT_EQ(game->scene.round.robot().box.w, 32);
+    ASSERT_EQ(game->scene.round.robot().box.h, 21);
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message()
                      << "robot at y " << c.y << ", square in row " << c.squareRow);
         openLevel();
-        game->level.insertTile(game->level.reader("square_0"), c.squareRow, 2);
-        ASSERT_EQ(game->level.grid[c.squareRow][2].box.x, 128);
-        game->hasCollided = 0;
-        game->robot.setX(128);
-        game->robot.setY(c.y);  // at rest
+        game->scene.round.level().insertTile(game->scene.round.level().reader("square_0"), c.squareRow, 2);
+        ASSERT_EQ(game->scene.round.level().grid[c.squareRow][2].box.x, 128);
+        game->scene.round.clearCrash();
+        game->scene.round.robot().setX(128);
+        game->scene.round.robot().setY(c.y);  // at rest
         frame();
-        EXPECT_EQ(game->robot.row, c.centreRow);
-        EXPECT_EQ(game->robot.column, 2);
-        EXPECT_EQ(game->hasCollided, c.crashes ? 1 : 0);
-        EXPECT_EQ(game->robot.box.y != c.y, c.crashes) << "now at y " << game->robot.box.y;
+        EXPECT_EQ(game->scene.round.robot().row, c.centreRow);
+        EXPECT_EQ(game->scene.round.robot().column, 2);
+        EXPECT_EQ(game->scene.round.crashed(), c.crashes);
+        EXPECT_EQ(game->scene.round.robot().box.y != c.y, c.crashes) << "now at y " << game->scene.round.robot().box.y;
     }
 }
 
@@ -392,21 +399,21 @@ TEST_F(FlightTest, TheRobotMeetsTheRockOfTheRowItsCentreIsIn) {
 TEST_F(FlightTest, RockIsMetBeforeTheScrollAndTheCrashShowsInItsOwnFrame) {
     startRound();
     openLevel();
-    game->level.insertTile(game->level.reader("square_0"), 3, 3);
-    Tile& square = game->level.grid[3][3];
+    game->scene.round.level().insertTile(game->scene.round.level().reader("square_0"), 3, 3);
+    Tile& square = game->scene.round.level().grid[3][3];
     // Four pixels clear of the robot's right edge (x 160): the next scroll takes it 4 pixels in.
     square.setX(164);
-    game->robot.dy = 0;
-    game->climbAccumulator = 0.0f;
+    game->scene.round.robot().dy = 0;
+    game->scene.round.setClimbPhase(0.0f);
 
     frame();
-    EXPECT_EQ(game->hasCollided, 0) << "met where the scroll was about to take the rock";
-    EXPECT_FALSE(showsText(shotOf(game->graphics.screen), "Crashed!", kCrashed.x, kCrashed.y));
+    EXPECT_FALSE(game->scene.round.crashed()) << "met where the scroll was about to take the rock";
+    EXPECT_FALSE(showsText(shotOf(game->scene.graphics.screen), "Crashed!", kCrashed.x, kCrashed.y));
 
     frame();
-    EXPECT_EQ(game->hasCollided, 1);
-    EXPECT_EQ(game->robot.box.x, 156 - 32) << "pushed out to the left of the rock at x 156";
-    const Shot shot = shotOf(game->graphics.screen);
+    EXPECT_TRUE(game->scene.round.crashed());
+    EXPECT_EQ(game->scene.round.robot().box.x, 156 - 32) << "pushed out to the left of the rock at x 156";
+    const Shot shot = shotOf(game->scene.graphics.screen);
     EXPECT_TRUE(showsText(shot, "Crashed!", kCrashed.x, kCrashed.y));
     EXPECT_TRUE(showsText(shot, "Press Enter to restart.", kPressEnter.x, kPressEnter.y));
 }
@@ -419,9 +426,9 @@ TEST_F(FlightTest, TheFrameThatTakesEnterEndsOnTheCountdown) {
     press(SDLK_RETURN);
     frame();
     release(SDLK_RETURN);
-    const Shot shot = shotOf(game->graphics.screen);
+    const Shot shot = shotOf(game->scene.graphics.screen);
     EXPECT_TRUE(showsText(shot, "Get ready!", kGetReady.x, kGetReady.y));
     EXPECT_TRUE(showsText(shot, "1", kCountdown.x, kCountdown.y));
     EXPECT_FALSE(showsText(shot, "Crashed!", kCrashed.x, kCrashed.y));
-    EXPECT_EQ(game->robot.box.y, 192);
+    EXPECT_EQ(game->scene.round.robot().box.y, 192);
 }

@@ -23,13 +23,13 @@ class PassabilityInTheGame : public testing::TestWithParam<const char*> {};
 TEST_P(PassabilityInTheGame, TheGameFliesThePilotsPlanWithoutACrash) {
     const std::unique_ptr<Game> playing = quietGame(GetParam());
     Game& game = *playing;
-    game.sleep = [](Uint32) {};
+    game.scene.sleep = [](Uint32) {};
     startRound(game);
 
-    Level level = game.level;
-    const pilot::Start start{game.climbAccumulator, game.level.scrollX};
+    Level level = game.scene.round.level();
+    const pilot::Start start{game.scene.round.climbPhase(), game.scene.round.level().scrollX};
     const int32_t frames = kFramesPerLoop + 100;
-    const Flightplan plan = findPassage(kPlayfieldPhysics, game.robot, level, frames, start);
+    const Flightplan plan = findPassage(kPlayfieldPhysics, game.scene.round.robot(), level, frames, start);
     ASSERT_TRUE(plan.passable) << "crashed by frame " << plan.framesFlown;
 
     bool holding = false;
@@ -39,12 +39,12 @@ TEST_P(PassabilityInTheGame, TheGameFliesThePilotsPlanWithoutACrash) {
             push(keyEvent(holding ? SDL_KEYDOWN : SDL_KEYUP, SDLK_SPACE));
         }
         game.runFrame();
-        ASSERT_EQ(game.hasCollided, 0) << "crashed in frame " << frame;
+        ASSERT_FALSE(game.scene.round.crashed()) << "crashed in frame " << frame;
     }
-    EXPECT_EQ(game.robot.box.x, flight::kStartX);
-    EXPECT_EQ(game.robot.box.y, plan.endY);
-    EXPECT_EQ(game.robot.dy, plan.endDy);
-    game.graphics.release();
+    EXPECT_EQ(game.scene.round.robot().box.x, flight::kStartX);
+    EXPECT_EQ(game.scene.round.robot().box.y, plan.endY);
+    EXPECT_EQ(game.scene.round.robot().dy, plan.endDy);
+    game.scene.graphics.release();
 }
 
 INSTANTIATE_TEST_SUITE_P(Passability, PassabilityInTheGame, testing::Values("level_0", "level_1"));

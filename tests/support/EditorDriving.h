@@ -8,8 +8,8 @@
 
 // Steps the brush with period (`tapPeriod` taps it, a press and a release) until it holds the
 // type: one whole cycle of the brush's types at the most.
-template <typename TapPeriod>
-void stepBrushTo(const Game& game, TileType type, TapPeriod tapPeriod) {
+template <typename Screen, typename TapPeriod>
+void stepBrushTo(const Screen& game, TileType type, TapPeriod tapPeriod) {
     for (int32_t n = 0; n < editor::kBrushTypeCount && game.editor.brush.type != type; ++n) {
         tapPeriod();
     }

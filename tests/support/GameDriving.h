@@ -9,10 +9,15 @@
 
 #include "CapturedOutput.h"
 #include "SdlEvents.h"
+#include <iostream>
+
 #include "app/Game.h"
+#include "app/PlayersGame.h"
+#include "app/Studio.h"
+#include "play/BestFile.h"
 
 // A game as SDL_main builds it, with SDL's event queue emptied of anything left behind.
-inline std::unique_ptr<Game> quietGame(const std::string& level = "level_0") {
+inline std::unique_ptr<Game> quietGame(const std::string& level = kDefaultLevel) {
     captureStdout();
     auto game = std::make_unique<Game>(level);
     capturedStdout();
@@ -20,20 +25,31 @@ inline std::unique_ptr<Game> quietGame(const std::string& level = "level_0") {
     return game;
 }
 
-// One frame; a new round reads the level again and writes a line per cell.
-inline void quietFrame(Game& game) {
+// The player's game as the entry builds it: its bests in the player's state folder, what goes
+// wrong with them said on standard error.
+inline std::unique_ptr<PlayersGame> playersGame(const std::string& level = kDefaultLevel) {
+    return std::make_unique<PlayersGame>(level, play::bestFileName(), [](const std::string& line) {
+        std::cerr << line << std::endl;
+    });
+}
+
+// One frame of any of the game's screens; a new round reads the level again and writes a line
+// per cell.
+template <typename Screen>
+void quietFrame(Screen& game) {
     captureStdout();
     game.runFrame();
     capturedStdout();
 }
 
 // Leaves the welcome picture with Enter; the first game frame then begins the round.
-inline void startRound(Game& game) {
+template <typename Screen>
+void startRound(Screen& game) {
     push(keyEvent(SDL_KEYDOWN, SDLK_RETURN));
     quietFrame(game);
     push(keyEvent(SDL_KEYUP, SDLK_RETURN));
     quietFrame(game);
-    ASSERT_FALSE(game.showWelcomeScreen);
-    ASSERT_FALSE(game.restartGame);
-    ASSERT_EQ(game.hasCollided, 0);
+    ASSERT_FALSE(game.scene.showWelcomeScreen);
+    ASSERT_FALSE(game.scene.round.restartDue());
+    ASSERT_FALSE(game.scene.round.crashed());
 }

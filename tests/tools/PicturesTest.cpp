@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "PngFile.h"
-#include "editor/StudioKeys.h"
+#include "input/Bindings.h"
 #include "world/TileType.h"
 
 namespace {
@@ -517,14 +517,19 @@ TEST(WelcomeScreenTest, NamesTheGameInBigBrightLetters) {
     EXPECT_TRUE(found) << "the name ZEPHLARK! should stand large near the top";
 }
 
-// The studio's welcome picture sets every row of the studio's table of keys: its caps and what
-// it does.
+// The studio's welcome picture sets every line of the studio's table of keys that has caps: its
+// caps and what it does.
 TEST(WelcomeScreenTest, TheStudiosPictureSpellsEveryRowOfItsTableOfKeys) {
     const PngPicture welcome = readPng("data/images/sprites/welcomeStudio.png");
     const PngPicture font = readPng(kNormalSheet);
     ASSERT_TRUE(welcome.loaded && font.loaded);
     const std::vector<std::string> glyphs = inkMasks(font, inkAndHaloOf(font).ink);
-    for (const studio_keys::StudioKey& key : studio_keys::kStudioKeys) {
+    int32_t shown = 0;
+    for (const input::Binding& key : input::kStudioBindings) {
+        if (key.caps[0] == '\0') {
+            continue;  // a line the picture leaves out
+        }
+        ++shown;
         EXPECT_TRUE(showsText(welcome, glyphs, key.picture, 2, 7))
             << "no \"" << key.picture << "\"";
         // Each cap's text, the caps parted as the table parts them.
@@ -542,6 +547,7 @@ TEST(WelcomeScreenTest, TheStudiosPictureSpellsEveryRowOfItsTableOfKeys) {
             from = end + 1;
         }
     }
+    EXPECT_GE(shown, 20) << "the studio's table has lost its picture's lines";
     EXPECT_TRUE(showsText(welcome, glyphs, "Press TAB to edit, ENTER to play", 2, 7));
 }
 

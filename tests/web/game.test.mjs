@@ -320,6 +320,16 @@ describe('the page around the game', () => {
     assert.equal(canvas.rendering, 'pixelated');
   });
 
+  it('lists the game\'s keys as its table of keys says them', async () => {
+    await page.waitForFunction(() => document.querySelectorAll('#game-keys dt').length > 0);
+    const terms = await page.$$eval('#game-keys dt', (all) => all.map((term) => term.textContent.trim()));
+    for (const key of ['Enter', 'Space', 'Left button', 'Ctrl + left button', 'Comma, Period',
+      'Ctrl + S', 'Ctrl + Z, Ctrl + Y', 'D, O', 'Escape']) {
+      assert.ok(terms.includes(key), `${key} in ${JSON.stringify(terms)}`);
+    }
+    assert.equal(await page.$$eval('#game-keys kbd', (all) => all.length) > 0, true, 'keys set as keys');
+  });
+
   it('takes the game\'s icon, with magenta transparent, as the page\'s icon', async () => {
     const icon = readFileSync(path.join(ROOT, 'data/images/icon.png')).toString('base64');
     const { expected, shown } = await page.evaluate(async (file) => {
@@ -443,10 +453,10 @@ describe('the level studio page', () => {
       assert.ok(await page.$eval(control, (element) => element.offsetParent !== null), control);
     }
     // The studio's panel shows, and names the way, the pilot and the map, regions and their
-    // copy, cut and paste (the app tests hold every list to the studio's table of keys).
+    // copy, cut and paste, as the studio's table of keys says them.
     const terms = await page.$$eval('section.studio-only dt', (all) =>
       all.filter((term) => term.offsetParent !== null).map((term) => term.textContent.trim()));
-    for (const key of ['W', 'A', 'M', 'Shift + right button', 'Ctrl + C, Ctrl + X, Ctrl + V']) {
+    for (const key of ['W, A', 'M', 'Shift + right button', 'Ctrl + C, Ctrl + X, Ctrl + V']) {
       assert.ok(terms.includes(key), `${key} in ${JSON.stringify(terms)}`);
     }
     process.env.SCREEN_PROBE_WELCOME = 'welcomeStudio';

@@ -1,14 +1,14 @@
 // The welcome pictures: a night-blue panel with a glowing border over the cave, the game's name
 // in big amber letters beside the robot in flight, the controls as a table of key caps and what
 // they do, and a call to press Enter. Outside the panel it is transparent, so the cave shows.
-// The level studio's picture is the same with the studio's controls, every row of its table of
-// keys (src/editor/StudioKeys.h), set closer together.
+// Each lists the lines of its screen's table of keys that the picture shows (src/input/
+// Bindings.h); the level studio's, with many more, sets them closer together.
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "editor/StudioKeys.h"
 #include "glyphs.h"
+#include "input/Bindings.h"
 #include "layout.h"
 #include "palette.h"
 #include "pictures.h"
@@ -87,30 +87,13 @@ struct Control {
     std::string action;
 };
 
-const std::vector<Control>& gameControls() {
-    static const std::vector<Control> all = {
-        {{"ENTER"}, {}, "start / restart"},
-        {{"SPACE"}, {}, "climb"},
-        {{"LEFT BUTTON"}, {}, "paint"},
-        {{"CTRL", "LEFT BUTTON"}, {"+"}, "erase"},
-        {{"MIDDLE BUTTON"}, {}, "copy a cell into the brush"},
-        {{"RIGHT BUTTON"}, {}, "pick a tile up"},
-        {{",", "."}, {"and"}, "change the brush"},
-        {{"CTRL", "S"}, {"+"}, "save the level"},
-        {{"CTRL", "Z", "Y"}, {"+", "/"}, "undo / redo"},
-        {{"D", "O"}, {"/"}, "debug / outlines"},
-        {{"ESC"}, {}, "quit"},
-    };
-    return all;
-}
-
-// A control from the caps of a row of the studio's table of keys: caps parted by " + ", " / ",
-// " and " (the joining word) or two spaces (none).
-Control controlOf(const studio_keys::StudioKey& key) {
+// A control from the caps of a line of a table of keys: caps parted by " + ", " / ", " and "
+// (the joining word) or two spaces (none).
+Control controlOf(const input::Binding& binding) {
     static const std::string kParts[] = {" + ", " / ", " and ", "  "};
     Control control;
-    control.action = key.picture;
-    std::string rest = key.caps;
+    control.action = binding.picture;
+    std::string rest = binding.caps;
     for (;;) {
         std::size_t at = std::string::npos;
         std::string part;
@@ -130,15 +113,24 @@ Control controlOf(const studio_keys::StudioKey& key) {
     }
 }
 
-// The studio's controls: every row of its table of keys.
-const std::vector<Control>& studioControls() {
-    static const std::vector<Control> all = [] {
-        std::vector<Control> controls;
-        for (const studio_keys::StudioKey& key : studio_keys::kStudioKeys) {
-            controls.push_back(controlOf(key));
+// The controls a table's lines show on the picture: every line with caps, in order.
+std::vector<Control> controlsOf(const input::Bindings& bindings) {
+    std::vector<Control> controls;
+    for (const input::Binding& binding : bindings) {
+        if (*binding.caps != '\0') {
+            controls.push_back(controlOf(binding));
         }
-        return controls;
-    }();
+    }
+    return controls;
+}
+
+const std::vector<Control>& gameControls() {
+    static const std::vector<Control> all = controlsOf(input::kGameBindings);
+    return all;
+}
+
+const std::vector<Control>& studioControls() {
+    static const std::vector<Control> all = controlsOf(input::kStudioBindings);
     return all;
 }
 

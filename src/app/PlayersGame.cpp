@@ -1,6 +1,4 @@
-#include "app/PlayMode.h"
-
-#include <SDL.h>
+#include "app/PlayersGame.h"
 
 #include <iostream>
 #include <utility>
@@ -16,12 +14,9 @@
 #include "world/Playfield.h"
 #include "world/Wrapping.h"
 
-namespace {
+using input::Action;
 
-constexpr const char* kPlayKeys[] = {
-    "Space climbs, P pauses and goes on, Escape quits",
-    "Enter starts the cave; after a crash, a new round",
-};
+namespace {
 
 // The level's cells as a round begins, without pictures and without a word on any output: what
 // the proof flies.
@@ -33,22 +28,40 @@ Level levelToProve(const std::string& name) {
     return level;
 }
 
+// The welcome panel's lines of keys, from the player's game's table: each key's names and what
+// it does, as many to a line as fit.
+std::vector<std::string> keyLines(int32_t width) {
+    std::vector<std::string> lines(1);
+    for (const input::Binding& binding : input::kPlayBindings) {
+        if (*binding.caps == '\0') {
+            continue;
+        }
+        const std::string part = std::string(binding.keys) + ": " + binding.picture;
+        std::string& line = lines.back();
+        if (!line.empty() && static_cast<int32_t>(line.size() + 2 + part.size()) > width) {
+            lines.push_back(part);
+        } else {
+            line += (line.empty() ? "" : ", ") + part;
+        }
+    }
+    return lines;
+}
+
 }  // namespace
 
-PlayMode::PlayMode(bool on, const PlayParts& parts, const std::string& bestFile,
-                   play::Bests::Warn warn)
-    : on(on),
-      game_(parts),
-      bests_(on ? bestFile : std::string(), std::move(warn)),
+PlayersGame::PlayersGame(std::string levelName, const std::string& bestFile, play::Bests::Warn warn,
+                         Round::Clock roundClock)
+    : scene(std::move(levelName), SceneChoices{"welcomeScreen", false, true},
+            std::move(roundClock)),
+      actions(input::kPlayBindings),
+      listening_(input::kPlayBindings),
+      bests_(bestFile, std::move(warn)),
       large_(0, kDistanceScale),
       title_(0, kNameScale) {
-    if (!on) {
-        return;
-    }
-    for (const std::string& name : play::caveNames(play::levelFolders(), game_.levelName)) {
+    for (const std::string& name : play::caveNames(play::levelFolders(), scene.levelName)) {
         Cave cave;
         cave.name = name;
-        if (name == game_.levelName) {
+        if (name == scene.levelName) {
             chosen_ = caves_.size();
         }
         caves_.push_back(std::move(cave));
@@ -56,15 +69,49 @@ PlayMode::PlayMode(bool on, const PlayParts& parts, const std::string& bestFile,
     gradeNext();
 }
 
-PlayMode::~PlayMode() = default;
+PlayersGame::~PlayersGame() = default;
 
-bool PlayMode::takeKeys() {
-    presses_.update(game_.keys);
+bool PlayersGame::runFrame() {
+    scene.beginFrame();
+    scene.scanInput(actions);
+    const bool roundMoves = takeKeys();
+    scene.outlineToggle(actions);
+    Round& round = scene.round;
+    if (roundMoves) {
+        // The jet's cue follows Space in every playing frame.
+        const bool climbing = actions.held(Action::Climb);
+        if (!round.crashed() && cues.climb) {
+            cues.climb(climbing);
+        }
+        round.step(scene.physics, climbing, actions.held(Action::Start));
+        roundStepped();
+    }
+    scene.debugToggle(actions);
+    if (actions.held(Action::QuitNow)) {
+        return false;
+    }
+    if (paused_) {
+        Font& font = scene.graphics.fonts[0];
+        const play_text::At at = play_text::paused(font.dst.w);
+        font.print("Paused", at.x, at.y);
+    }
+    queueCrashLine();
+    draw();
+    const uint32_t rest = scene.frameRest();
+    // The caves' grading where it has no thread of its own.
+    if (grader_.busy()) {
+        grader_.work(1);
+    }
+    scene.endFrame(rest);
+    return true;
+}
+
+bool PlayersGame::takeKeys() {
     takeGrade();
-    if (game_.showWelcomeScreen) {
-        if (!caves_.empty() && presses_.pressed(KEY_LEFT)) {
+    if (scene.showWelcomeScreen) {
+        if (!caves_.empty() && actions.pressed(Action::CaveBack)) {
             choose((chosen_ + caves_.size() - 1) % caves_.size());
-        } else if (!caves_.empty() && presses_.pressed(KEY_RIGHT)) {
+        } else if (!caves_.empty() && actions.pressed(Action::CaveForward)) {
             choose((chosen_ + 1) % caves_.size());
         }
         // Behind the welcome picture no round is played.
@@ -72,19 +119,20 @@ bool PlayMode::takeKeys() {
     }
     // M and F11 hold everywhere beyond the welcome picture: between rounds, in the countdown's
     // frame and in a round.
-    if (presses_.pressed(KEY_M) && cues.mute) {
+    if (actions.pressed(Action::Mute) && cues.mute) {
         cues.mute();
     }
-    if (presses_.pressed(KEY_F11)) {
-        game_.graphics.toggleFullScreen();
+    if (actions.pressed(Action::FullScreen)) {
+        scene.graphics.toggleFullScreen();
     }
-    if (game_.restartGame) {
+    if (scene.round.restartDue()) {
         return false;
     }
     if (roundUnderWay()) {
-        if (paused_ && presses_.pressed(KEY_P)) {
+        if (paused_ && actions.pressed(Action::Pause)) {
             goOn();
-        } else if (!paused_ && (presses_.pressed(KEY_P) || game_.keys.focusLost || pauseAtStart_)) {
+        } else if (!paused_ &&
+                   (actions.pressed(Action::Pause) || actions.focusLost() || pauseAtStart_)) {
             pause();
         }
     }
@@ -92,37 +140,21 @@ bool PlayMode::takeKeys() {
     return !paused_;
 }
 
-bool PlayMode::climbing(bool player) {
-    if (cues.climb) {
-        cues.climb(player);
-    }
-    return player;
-}
-
-void PlayMode::roundStepped() {
-    if (roundOver_ || game_.showWelcomeScreen || game_.restartGame) {
+void PlayersGame::roundStepped() {
+    if (roundOver_ || scene.showWelcomeScreen || scene.round.restartDue()) {
         return;
     }
     frames_ += 1;
-    if (game_.hasCollided != 0) {
+    if (scene.round.crashed()) {
         endRound();
     }
 }
 
-void PlayMode::queueStatus() {
-    if (!paused_) {
-        return;
+bool PlayersGame::queueCrashLine() {
+    if (!scene.round.crashed()) {
+        return false;
     }
-    Font& font = game_.graphics.fonts[0];
-    const play_text::At at = play_text::paused(font.dst.w);
-    font.print("Paused", at.x, at.y);
-}
-
-bool PlayMode::queueCrashText() {
-    if (game_.hasCollided == 0) {
-        return true;
-    }
-    Font& font = game_.graphics.fonts[0];
+    Font& font = scene.graphics.fonts[0];
     const int32_t g = font.dst.w;
     const play_text::At at = play_text::crashed(g, static_cast<int32_t>(crashedText_.size()));
     const round_text::At pressEnter = round_text::pressEnter(g);
@@ -131,8 +163,29 @@ bool PlayMode::queueCrashText() {
     return true;
 }
 
-void PlayMode::drawOverWelcome() {
-    Graphics& graphics = game_.graphics;
+void PlayersGame::draw() {
+    if (scene.showWelcomeScreen) {
+        scene.drawWelcomeFrame(actions, [this] { drawOverWelcome(); });
+        return;
+    }
+    Graphics& graphics = scene.graphics;
+    Round& round = scene.round;
+    graphics.flush(0, 0, Scene::kScreenWidth, Scene::kScreenHeight, graphics.spriteSurfaces[0]);
+    graphics.blitLevel(&round.level());
+    graphics.blit(&round.robot());
+    drawDistance();
+    graphics.blitText();
+    graphics.flip();
+    if (round.restartDue()) {
+        beginRound();
+        if (!scene.restartSequence(nullptr, [this](int32_t n) { return countdownStep(n); })) {
+            scene.input.keyboard.quit = true;
+        }
+    }
+}
+
+void PlayersGame::drawOverWelcome() {
+    Graphics& graphics = scene.graphics;
     const play_text::Box box = play_text::cavePanel();
     graphics.fillBox(box.x, box.y, box.w, box.h, graphics.mapColor(70, 64, 132));
     graphics.fillBox(box.x + 2, box.y + 2, box.w - 4, box.h - 4, graphics.mapColor(22, 21, 52));
@@ -163,53 +216,51 @@ void PlayMode::drawOverWelcome() {
     const play_text::At bestAt = play_text::caveBest(g, static_cast<int32_t>(best.size()));
     font.print(best.c_str(), bestAt.x, bestAt.y);
 
+    static const std::vector<std::string> kKeyLines = keyLines(play_text::kKeyLineWidth);
     int32_t line = 0;
-    for (const char* keys : kPlayKeys) {
-        const std::string text = keys;
-        const play_text::At at = play_text::playKeys(g, static_cast<int32_t>(text.size()), line++);
-        font.print(keys, at.x, at.y);
+    for (const std::string& keys : kKeyLines) {
+        const play_text::At at = play_text::playKeys(g, static_cast<int32_t>(keys.size()), line++);
+        font.print(keys.c_str(), at.x, at.y);
     }
     graphics.blitText();
 }
 
-void PlayMode::drawMarks() {
+void PlayersGame::drawDistance() {
     // Written again only when it changes: a steady frame makes no text of its own.
     if (const int32_t columns = columnsFlown(); columns != distanceShown_) {
         distanceShown_ = columns;
         distanceText_ = play::columnsText(columns);
     }
-    const play_text::At at = play_text::distance(game_.graphics.fonts[0].dst.w);
-    large_.draw(game_.graphics, distanceText_, at.x, at.y);
+    const play_text::At at = play_text::distance(scene.graphics.fonts[0].dst.w);
+    large_.draw(scene.graphics, distanceText_, at.x, at.y);
 }
 
-bool PlayMode::beginRound() {
+void PlayersGame::beginRound() {
     frames_ = 0;
     round_ = wrappingAdd(round_, 1);
     roundOver_ = false;
     paused_ = false;
     pauseAtStart_ = false;
-    // The round is read from its file, as the game reads it.
-    return false;
 }
 
-bool PlayMode::countdownStep(int32_t number, uint32_t ms,
-                             const std::function<void(uint32_t)>& pause) {
+bool PlayersGame::countdownStep(int32_t number) {
     if (cues.count) {
         cues.count(number);
     }
+    const uint32_t ms = Scene::kCountdownStepMs;
     for (uint32_t waited = 0; waited < ms;) {
         const uint32_t slice = ms - waited < kCountdownSliceMs ? ms - waited : kCountdownSliceMs;
-        pause(slice);
+        scene.pause(slice);
         waited += slice;
         // Everything that came meanwhile: a quit ends the game now; Enter and the rest are
         // taken as the frame takes them, and so do nothing more.
+        // The frame's own actions see the keys as the next frame finds them.
         while (SDL_PollEvent(nullptr) != 0) {
-            game_.scan();
-            if (game_.keys.focusLost) {
+            scene.scanInput(listening_);
+            if (listening_.focusLost()) {
                 pauseAtStart_ = true;
             }
-            if (game_.keys.quit || game_.quitAtOnceAsked()) {
-                game_.keys.quit = true;
+            if (scene.input.keyboard.quit || listening_.held(Action::QuitNow)) {
                 return false;
             }
         }
@@ -217,26 +268,18 @@ bool PlayMode::countdownStep(int32_t number, uint32_t ms,
     return true;
 }
 
-uint32_t PlayMode::proofsTurn(uint32_t pauseMs, uint32_t frameSleepMs) {
-    (void)frameSleepMs;
-    if (grader_.busy()) {
-        grader_.work(1);
-    }
-    return pauseMs;
-}
-
-int32_t PlayMode::columnsFlown() const {
+int32_t PlayersGame::columnsFlown() const {
     return play::columnsFlown(frames_);
 }
 
-void PlayMode::finishGrading() {
+void PlayersGame::finishGrading() {
     while (grading_ < caves_.size()) {
         grader_.finish();
         takeGrade();
     }
 }
 
-std::string PlayMode::gradeWords(const Cave& cave) {
+std::string PlayersGame::gradeWords(const Cave& cave) {
     if (!cave.proven) {
         return "Grade: being worked out...";
     }
@@ -251,22 +294,22 @@ std::string PlayMode::gradeWords(const Cave& cave) {
            " flights get through";
 }
 
-void PlayMode::choose(size_t index) {
+void PlayersGame::choose(size_t index) {
     chosen_ = index;
-    game_.levelName = caves_[index].name;
+    scene.levelName = caves_[index].name;
 }
 
-void PlayMode::gradeNext() {
+void PlayersGame::gradeNext() {
     if (grading_ >= caves_.size()) {
         return;
     }
     const Level level = levelToProve(caves_[grading_].name);
-    proof_ = std::make_shared<pilot::LevelProof>(game_.physics, game_.robot, level);
+    proof_ = std::make_shared<pilot::LevelProof>(scene.physics, scene.round.robot(), level);
     std::shared_ptr<pilot::LevelProof> proof = proof_;
     grader_.start([proof](int32_t frames) { return proof->advance(frames); });
 }
 
-void PlayMode::takeGrade() {
+void PlayersGame::takeGrade() {
     if (grading_ >= caves_.size() || !grader_.takeDone()) {
         return;
     }
@@ -280,27 +323,26 @@ void PlayMode::takeGrade() {
     gradeNext();
 }
 
-void PlayMode::pause() {
+void PlayersGame::pause() {
     paused_ = true;
-    pausedAt_ = game_.roundClock();
+    scene.round.pauseClock();
     // The round stands: no climb until it goes on.
     if (cues.climb) {
         cues.climb(false);
     }
 }
 
-void PlayMode::goOn() {
+void PlayersGame::goOn() {
     paused_ = false;
     // The round's clock stood still while it was paused.
-    game_.roundStart = wrappingAdd(
-        game_.roundStart, static_cast<int32_t>(game_.roundClock() / 1000 - pausedAt_ / 1000));
+    scene.round.resumeClock();
 }
 
-void PlayMode::endRound() {
+void PlayersGame::endRound() {
     roundOver_ = true;
     paused_ = false;
     const int32_t columns = columnsFlown();
-    const std::string& level = game_.levelName;
+    const std::string& level = scene.levelName;
     const bool hadBest = bests_.has(level);
     const bool beyond = bests_.take(level, columns);
     const int32_t best = bests_.best(level);
@@ -314,8 +356,8 @@ void PlayMode::endRound() {
     }
 }
 
-bool PlayMode::roundUnderWay() const {
-    return !game_.showWelcomeScreen && !game_.restartGame && game_.hasCollided == 0;
+bool PlayersGame::roundUnderWay() const {
+    return !scene.showWelcomeScreen && !scene.round.restartDue() && !scene.round.crashed();
 }
 
 void playThrough(PlayCues& cues, audio::Sound& sound) {

@@ -6,42 +6,20 @@
 #include <string>
 #include <vector>
 
-#include "app/FrameMode.h"
-#include "app/FramePacer.h"
-#include "input/KeyPresses.h"
-#include "input/MouseAndKeyboard.h"
+#include "app/Scene.h"
+#include "input/Actions.h"
 #include "jobs/Background.h"
-#include "physics/Physics.h"
 #include "pilot/Grade.h"
 #include "play/BestFile.h"
-#include "render/Graphics.h"
+#include "readers/LevelFiles.h"
 #include "render/LargeText.h"
-#include "world/Entity.h"
 
 namespace pilot {
 class LevelProof;
 }
-
-// What the player's game works on: the game's objects and its round's state, which the game
-// owns and keeps for as long as the mode lives.
-struct PlayParts {
-    std::string& levelName;  // the cave chosen on the welcome picture is played from here on
-    MouseAndKeyboard& keys;
-    Graphics& graphics;
-    const Physics& physics;
-    const Entity& robot;
-    // The round: crashes so far, whether a new one is due, whether the welcome picture shows,
-    // the timer's whole seconds when it began.
-    int32_t& hasCollided;
-    bool& restartGame;
-    bool& showWelcomeScreen;
-    int32_t& roundStart;
-    const std::function<uint32_t()>& roundClock;
-    // The frame's scan of the keyboard, the mouse and the joystick, and whether what it took
-    // asks to leave at once (Alt with F4, joystick button 6).
-    std::function<void()> scan;
-    std::function<bool()> quitAtOnceAsked;
-};
+namespace audio {
+class Sound;
+}
 
 // The moments of the player's game that a sound could follow. Each is left empty until
 // something listens.
@@ -54,19 +32,19 @@ struct PlayCues {
     std::function<void()> mute;                 // M: the sound off, or on again
 };
 
-namespace audio {
-class Sound;
-}
 // The cues played as the sound's effects: the jet while Space is held, the crash, the
 // countdown's ticks, a new best, and M for silence.
 void playThrough(PlayCues& cues, audio::Sound& sound);
 
-// The player's game (--play) within the game's frame: no editor in the way, a console that
-// writes one line per round, the distance of the round in large figures and the best of each
-// cave kept between games, a choice of cave on the welcome picture with its grade for a person,
-// a pause (P, or the window losing the focus) and a countdown that hears a quit.
-class PlayMode final : public FrameMode {
+// The player's game (--play): the round with no editor in the way, a console that writes one
+// line per round, the distance of the round in large figures and the best of each cave kept
+// between games, a choice of cave on the welcome picture with its grade for a person, a pause
+// (P, or the window losing the focus) and a countdown that hears a quit. SDL_main holds one as a
+// value; tests build their own and drive it frame by frame.
+class PlayersGame {
 public:
+    // The player's game's pace, unless the command line asks for another.
+    static constexpr int kFramesPerSecond = 60;
     // The countdown listens for a quit this often.
     static constexpr uint32_t kCountdownSliceMs = 10;
     // The distance's figures, this many times the font's size.
@@ -83,30 +61,28 @@ public:
         pilot::PersonVerdict person;
     };
 
-    const bool on;
+    Scene scene;
+    input::Actions actions;
     PlayCues cues;
 
-    // Switched on: reads the bests, lists the caves and starts grading them beside the game.
-    // `bestFile` is where the bests are kept ("" keeps them for this game only); `warn` says
-    // what goes wrong with it, once.
-    PlayMode(bool on, const PlayParts& parts, const std::string& bestFile, play::Bests::Warn warn);
-    ~PlayMode() override;
+    // Reads the bests, lists the caves and starts grading them beside the game. `bestFile` is
+    // where the bests are kept ("" keeps them for this game only); `warn` says what goes wrong
+    // with it, once.
+    PlayersGame(std::string levelName, const std::string& bestFile, play::Bests::Warn warn,
+                Round::Clock roundClock = millisecondsSinceStart);
+    ~PlayersGame();
 
-    bool editorShown() const override { return false; }
-    bool reportsStatus() const override { return false; }
-    bool takeKeys() override;
-    bool climbing(bool player) override;
-    void roundStepped() override;
-    void queueStatus() override;
-    bool queueCrashText() override;
-    void drawOverWelcome() override;
-    void drawMarks() override;
-    bool beginRound() override;
-    bool countdownStep(int32_t number, uint32_t ms,
-                       const std::function<void(uint32_t)>& pause) override;
-    uint32_t proofsTurn(uint32_t pauseMs, uint32_t frameSleepMs) override;
+    // The frame loop runs while this is false: Escape or the window's close button.
+    bool quitRequested() const { return scene.input.keyboard.quit; }
 
-    // What the mode knows, for whoever shows or tests it.
+    // Runs one frame. Returns false when the frame ended early because the player asked to
+    // leave at once (Alt with F4, joystick button 6, or a quit during the countdown).
+    bool runFrame();
+
+    // Frees the images; standard output carries the rounds alone.
+    void teardown() { scene.teardown(false); }
+
+    // What the player's game knows, for whoever shows or tests it.
     const std::vector<Cave>& caves() const { return caves_; }
     size_t chosen() const { return chosen_; }
     bool paused() const { return paused_; }
@@ -115,22 +91,38 @@ public:
     const play::Bests& bests() const { return bests_; }
     // Waits until every cave is graded (tests).
     void finishGrading();
+    // The crash's line with its distance and best, queued for the frame's drawing; false while
+    // no round has crashed.
+    bool queueCrashLine();
+    // The drawing of one frame: the welcome picture with the cave choice over it, or the round
+    // with its distance; then the flip, and the countdown of a new round when one is due.
+    void draw();
 
     // The words the welcome picture shows for a cave's grade.
     static std::string gradeWords(const Cave& cave);
 
 private:
+    // After the frame's scan: the cave choice, M, F11, P and the lost focus. Returns false
+    // when the round must not move in this frame.
+    bool takeKeys();
+    // After the round's frame: its playing frames counted, and its crash.
+    void roundStepped();
+    void drawOverWelcome();
+    void drawDistance();
+    // One number of the countdown: its cue, and its second, listening for a quit.
+    bool countdownStep(int32_t number);
     void choose(size_t index);
     void gradeNext();
     void takeGrade();
     void pause();
     void goOn();
+    void beginRound();
     void endRound();
     bool roundUnderWay() const;
 
-    PlayParts game_;
+    // The countdown's ear for a quit between its frames.
+    input::Actions listening_;
     play::Bests bests_;
-    KeyPresses presses_;
     LargeText large_;
     LargeText title_;
     std::vector<Cave> caves_;
@@ -146,5 +138,4 @@ private:
     std::string distanceText_;
     bool paused_ = false;
     bool pauseAtStart_ = false;  // the focus went during the countdown
-    uint32_t pausedAt_ = 0;
 };
