@@ -43,8 +43,7 @@ void Game::draw() {
     if (scene.round.restartDue()) {
         // The edits of the last round can no longer be undone: the level is read again.
         scene.restartSequence([this] {
-            scene.levelReader.populateLevel(scene.levelName, scene.round.level(),
-                                            tileImagesFrom(scene.graphics));
+            readLevel(scene.levelName, scene.round.level(), scene.levelReading, scene.levelReader);
             editor.beginRound();
         });
     }

@@ -21,15 +21,10 @@ namespace {
 // The level's cells as a round begins, without pictures and without a word on any output: what
 // the proof flies.
 Level levelToProve(const std::string& name) {
-    const ProblemSink quiet = [](const ReadProblem&) {};
     TileReader tiles;
-    tiles.problems = quiet;
+    tiles.problems = [](const ReadProblem&) {};
     Level level(playfield::kLevelRows, playfield::kLevelColumns, tiles);
-    LevelReader reader;
-    reader.problems = quiet;
-    reader.reader.problems = quiet;
-    reader.cellFilled = nullptr;
-    reader.populateLevel(name, level, [](Tile&, const std::string&, Level&) {});
+    readLevel(name, level, LevelReading{});
     return level;
 }
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "app/Scene.h"
-#include "editor/Background.h"
 #include "input/Actions.h"
+#include "jobs/Background.h"
 #include "pilot/Grade.h"
 #include "play/BestFile.h"
 #include "readers/LevelFiles.h"
@@ -127,7 +127,7 @@ private:
     LargeText title_;
     std::vector<Cave> caves_;
     size_t chosen_ = 0;
-    editor::Background grader_;
+    jobs::Background grader_;
     std::shared_ptr<pilot::LevelProof> proof_;
     size_t grading_ = 0;  // the cave the proof under way is of; past the last when all are in
     int64_t frames_ = 0;  // playing frames of the round

@@ -47,24 +47,19 @@ EntityReader entityReaderFor(const SceneChoices& choices) {
     return reader;
 }
 
-// The level reader: a line per cell on standard output as it reads, unless kept quiet.
-LevelReader levelReaderFor(const SceneChoices& choices) {
-    LevelReader reader;
-    reader.problems = problemsFor(choices);
-    reader.reader.problems = reader.problems;
-    if (choices.quiet) {
-        reader.cellFilled = nullptr;
-    }
-    return reader;
+// How the level is read: its problems said as above, a line per cell on standard output as it
+// reads (unless kept quiet), each tile's picture from the graphics context.
+LevelReading levelReadingFor(const SceneChoices& choices, Graphics& graphics) {
+    return {problemsFor(choices), choices.quiet ? CellFilled() : printCellType,
+            tileImagesFrom(graphics)};
 }
 
 // The level: every cell the "empty" tile, then filled from the level file.
-Level filledLevel(LevelReader& reader, Graphics& graphics, const std::string& name,
-                  const SceneChoices& choices) {
+Level filledLevel(LevelReader& reader, const LevelReading& reading, const std::string& name) {
     TileReader tiles;
-    tiles.problems = problemsFor(choices);
+    tiles.problems = reading.problems;
     Level level(Scene::kLevelRows, Scene::kLevelColumns, tiles);
-    reader.populateLevel(name, level, tileImagesFrom(graphics));
+    readLevel(name, level, reading, reader);
     return level;
 }
 
@@ -90,8 +85,8 @@ Scene::Scene(std::string name, const SceneChoices& choices, Round::Clock roundCl
       welcomeSprite(registeredSprite(graphics, welcomePicture(), choices.welcomePicture)),
       palettePicture(choices.palette ? registeredSprite(graphics, Sprite(), editor::kPalettePicture)
                                      : Sprite()),
-      levelReader(levelReaderFor(choices)),
-      round(std::move(robotAsRead_), filledLevel(levelReader, graphics, levelName, choices),
+      levelReading(levelReadingFor(choices, graphics)),
+      round(std::move(robotAsRead_), filledLevel(levelReader, levelReading, levelName),
             std::move(roundClock)) {}
 
 // The graphics context starts with debug drawing on; the game starts with it and the outlines
@@ -203,7 +198,7 @@ bool Scene::restartSequence(const std::function<void()>& newLevel,
     } else {
         // Reads the level file again, which drops every edit not saved and puts each tile back
         // where it starts.
-        levelReader.populateLevel(levelName, level, tileImagesFrom(graphics));
+        readLevel(levelName, level, levelReading, levelReader);
     }
     // Freshly read tiles would show nothing before their first step, which follows their first
     // draw; the countdown shows the new round's cave, so each shows its first frame at once.

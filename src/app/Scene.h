@@ -72,6 +72,9 @@ public:
     Sprite paperSprite;     // background, tiled over the screen every frame (sprite slot 0)
     Sprite welcomeSprite;   // the full-screen welcome picture (sprite slot 1)
     Sprite palettePicture;  // the studio's palette swatches (sprite slot 2); none elsewhere
+    // How the level is read (its problems, its cells, its tiles' pictures), and the reader that
+    // reads it at the start and again for a round, and fills it from the studio's text.
+    LevelReading levelReading;
     LevelReader levelReader;
     // The round: the robot, the level filled from its file, the crash and the round's clock
     // (SDL's timer, or a test's).

@@ -135,14 +135,13 @@ private:
     // can't be opened, or holds no words.
     bool readLevel() {
         report_.level = std::make_shared<Level>(setup_.rows, setup_.columns, loader());
-        LevelReader reader;
-        reader.problems = [this](const ReadProblem& p) { keepOnce(levelProblems_, p); };
-        reader.reader.problems = reader.problems;
-        reader.cellFilled = [this](const Level&, int32_t, int32_t, const CellSource& source) {
+        LevelReading reading;
+        reading.problems = [this](const ReadProblem& p) { keepOnce(levelProblems_, p); };
+        reading.cellFilled = [this](const Level&, int32_t, int32_t, const CellSource& source) {
             cells_.push_back(
                 CellRead{std::string(source.word), source.at, std::string(source.tileName)});
         };
-        const TileImages pictures = [this](Tile& tile, const std::string& name, Level& level) {
+        reading.images = [this](Tile& tile, const std::string& name, Level& level) {
             const TileSlot slot = tilePictureSlot(tile.type, &level, slotTypes_.data(),
                                                   static_cast<int32_t>(slotTypes_.size()));
             if (slot.index == kNoTileSlot) {
@@ -154,7 +153,7 @@ private:
                 slotNames_.push_back(name);
             }
         };
-        reader.populateLevel(name_, *report_.level, pictures);
+        ::readLevel(name_, *report_.level, reading);
         for (const ReadProblem& problem : levelProblems_) {
             if (problem.file != report_.levelFile) {
                 continue;

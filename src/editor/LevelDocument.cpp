@@ -45,8 +45,7 @@ LevelDocument::Saved LevelDocument::save(const Level& level, const std::string& 
 Level LevelDocument::fileLevel(const Level& like, const std::string& levelName,
                                const TileImages& images) {
     Level fromFile(like.getRows(), like.getColumns(), like.reader);
-    LevelReader reader;
-    reader.populateLevel(levelName, fromFile, images);
+    readLevel(levelName, fromFile, {printProblem, printCellType, images});
     return fromFile;
 }
 

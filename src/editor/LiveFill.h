@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "editor/Background.h"
 #include "generator/CaveFill.h"
+#include "jobs/Background.h"
 #include "physics/Physics.h"
 #include "pilot/PersonGrade.h"
 #include "world/Entity.h"
@@ -29,7 +29,7 @@ public:
     void start(const Physics& physics, const Entity& robot, const generator::Cave& author,
                uint64_t seed);
 
-    // The fill's turn where it has no thread of its own (see Background::work).
+    // The fill's turn where it has no thread of its own (see jobs::Background::work).
     void work(uint32_t budgetMs) { background_.work(budgetMs); }
 
     bool filling() const { return background_.busy(); }
@@ -43,7 +43,7 @@ public:
 private:
     struct Work;
     std::shared_ptr<Work> work_;
-    Background background_;
+    jobs::Background background_;
 };
 
 }  // namespace editor

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "editor/Background.h"
 #include "flight/Flight.h"
+#include "jobs/Background.h"
 #include "pilot/Proof.h"
 
 namespace editor {
@@ -31,7 +31,7 @@ struct ProofWork {
 
 struct LiveProof::State {
     std::shared_ptr<ProofWork> latest;
-    Background background;
+    jobs::Background background;
 };
 
 LiveProof::LiveProof() : state_(std::make_unique<State>()) {}

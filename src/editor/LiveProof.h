@@ -1,8 +1,8 @@
 // The level studio's live proof: after every edit the pilot proves the level again, as it stands
 // in memory, the same question `--check` answers, while the game goes on. A newer edit gives up
 // the proof in progress. On the desktop the proof flies on a thread of its own; in the browser,
-// which has no threads here, it flies in slices the game hands it between frames: the studio's
-// worker (Background.h) does either.
+// which has no threads here, it flies in slices the game hands it between frames: the game's
+// worker (jobs/Background.h) does either.
 #pragma once
 
 #include <cstdint>

@@ -5,6 +5,7 @@
 #include "physics/Physics.h"
 #include "world/Entity.h"
 #include "world/Level.h"
+#include "world/Playfield.h"
 
 // The rules of the robot's flight, free of the window and the clock, so that the game and its
 // tests fly the robot the same way.
@@ -12,6 +13,10 @@ namespace flight {
 
 constexpr int32_t kStartX = 128;  // the robot's box at the start of every round
 constexpr int32_t kStartY = 192;
+// The level cell the robot's box starts in (column 2, row 3), for the rules that keep room
+// around it.
+constexpr int32_t kStartColumn = kStartX / playfield::kTileSize;
+constexpr int32_t kStartRow = kStartY / playfield::kTileSize;
 constexpr int32_t kScrollPerFrame = -8;  // the level moves 8 pixels left a playing frame
 constexpr float kClimbStep = 0.2f;       // added to the climb accumulator each playing frame
 constexpr float kClimbThreshold = 1.0f;  // at which the accumulator changes the speed

@@ -61,13 +61,13 @@ void laySurface(LevelGrid& grid, bool isFloor, int height, const std::vector<Ste
         }
         if (step.kind == Step::Kind::Flat) {
             for (int i = 0; i < columns; ++i, ++column) {
-                if (height % 2 == 0) {
+                const std::vector<SurfaceTile> level = surfaceTiles(isFloor, height, height);
+                if (level.empty()) {
                     // On a row boundary: nothing but squares.
                     fillSolidSide(isFloor ? height / 2 - 1 : height / 2);
                 } else {
-                    const int row = height / 2;
-                    put(row, tileName(Shape::Wall, isFloor ? 1 : 3));
-                    fillSolidSide(row);
+                    put(level.front().row, tileTypeName(level.front().type));
+                    fillSolidSide(level.front().row);
                 }
             }
             continue;
@@ -75,31 +75,31 @@ void laySurface(LevelGrid& grid, bool isFloor, int height, const std::vector<Ste
         if (!isMove(step.family)) {
             throw fault(column, std::string(shapeName(step.family)) + " is not a slope or a cliff");
         }
-        // Of the two rotations that face the open space, the one going the right way.
+        // Of the family's tiles that carry this surface, the one going the right way.
         const bool rising = step.kind == Step::Kind::Rise;
-        std::string piece;
-        TileSurface surface;
-        for (int rotation : isFloor ? std::array<int, 2>{0, 1} : std::array<int, 2>{2, 3}) {
-            const std::string name = tileName(step.family, rotation);
-            const TileSurface candidate = tileSurface(name);
-            if ((candidate.y[2] < candidate.y[0]) == rising) {
-                piece = name;
-                surface = candidate;
+        TileType piece = EMPTY;
+        Outline line;
+        for (int rotation = 0; rotation < kRotations; ++rotation) {
+            const TileType type = tileTypeOf(step.family, rotation);
+            const std::optional<Outline> carried = carriedLine(type, isFloor);
+            if (carried && (carried->y64 < carried->y0) == rising) {
+                piece = type;
+                line = *carried;
             }
         }
-        const int enters = surface.y[0] / kHalfRow;
-        if ((height - enters) % 2 != 0) {
+        const std::string name = tileTypeName(piece);
+        const std::optional<SurfaceTile> through = surfaceThrough(piece, isFloor, height);
+        if (!through) {
             throw fault(column, what + " at height " + std::to_string(height) +
-                                    " cannot go on as " + piece + ", which starts " +
-                                    std::to_string(surface.y[0]) + " pixels down its tile");
+                                    " cannot go on as " + name + ", which starts " +
+                                    std::to_string(line.y0) + " pixels down its tile");
         }
-        const int row = (height - enters) / 2;
-        if (row < 0 || row >= kLevelRows) {
-            throw fault(column, what + " leaves the level along " + piece);
+        if (through->row < 0 || through->row >= kLevelRows) {
+            throw fault(column, what + " leaves the level along " + name);
         }
-        put(row, piece);
-        fillSolidSide(row);
-        height = 2 * row + surface.y[2] / kHalfRow;
+        put(through->row, name);
+        fillSolidSide(through->row);
+        height = through->to;
         ++column;
         checkHeight();
     }
@@ -185,22 +185,22 @@ TileSurface tileSurface(const std::string& name) {
     if (name == kEmptyTileName) {
         return {};
     }
-    for (int rotation = 0; rotation < kRotations; ++rotation) {
-        if (name == tileName(Shape::Square, rotation)) {
-            return {Solidity::Solid, {0, 0, 0}};
-        }
-        if (name == tileName(Shape::CurveConvex, rotation) ||
-            name == tileName(Shape::CurveConcave, rotation)) {
-            return {};
-        }
-    }
-    // Every shape whose outline bounds the cave, read from the one table of outlines.
-    for (int shape = 0; shape < kShapes; ++shape) {
+    TileType type = EMPTY;
+    if (tileTypeFromName(name, type)) {
         for (int rotation = 0; rotation < kRotations; ++rotation) {
-            const std::optional<Outline> outline = outlineOf(static_cast<Shape>(shape), rotation);
-            if (outline && name == tileName(static_cast<Shape>(shape), rotation)) {
-                return {outline->floor ? Solidity::Floor : Solidity::Ceiling,
-                        {outline->y0, outline->y32, outline->y64}};
+            if (type == tileTypeOf(Shape::Square, rotation)) {
+                return {Solidity::Solid, {0, 0, 0}};
+            }
+            if (type == tileTypeOf(Shape::CurveConvex, rotation) ||
+                type == tileTypeOf(Shape::CurveConcave, rotation)) {
+                return {};
+            }
+        }
+        // The tiles that carry a floor or a ceiling, by the one rule of which tile carries one.
+        for (const bool floor : {true, false}) {
+            if (const std::optional<Outline> line = carriedLine(type, floor)) {
+                return {floor ? Solidity::Floor : Solidity::Ceiling,
+                        {line->y0, line->y32, line->y64}};
             }
         }
     }

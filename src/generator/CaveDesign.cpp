@@ -15,6 +15,9 @@ using shaping::Bounds;
 using shaping::Builder;
 using shaping::Course;
 using shaping::kAllRock;
+using shaping::kStartRoomCeilingLowest;
+using shaping::kStartRoomFloorHighest;
+using shaping::kStartRoomLastColumn;
 using shaping::lerp;
 using shaping::Plan;
 using shaping::planOf;
@@ -23,6 +26,15 @@ using shaping::bandsOf;
 using shaping::ceilingOf;
 using shaping::floorOf;
 using shaping::rowOf;
+
+namespace {
+
+// The edges of the start's room: the left edges of its columns and the right edge of its last.
+bool inStartRoom(int32_t edge) {
+    return edge <= kStartRoomLastColumn + 1;
+}
+
+}  // namespace
 
 uint64_t Random::next() {
     uint64_t z = (state_ += 0x9e3779b97f4a7c15ull);
@@ -115,10 +127,9 @@ Design designCave(const Cave& author, uint64_t seed, int32_t tightness) {
             const int32_t opening = plan.opening[edge];
             ceilingTarget[static_cast<size_t>(i)] = centre - opening / 2;
             floorTarget[static_cast<size_t>(i)] = centre + (opening + 1) / 2;
-            if (edge <= 5) {
-                // The robot starts at rest in row 3 of column 2: room above it and below.
-                ceilingBounds[static_cast<size_t>(i)].high = 5;
-                floorBounds[static_cast<size_t>(i)].low = 11;
+            if (inStartRoom(static_cast<int32_t>(edge))) {
+                ceilingBounds[static_cast<size_t>(i)].high = kStartRoomCeilingLowest;
+                floorBounds[static_cast<size_t>(i)].low = kStartRoomFloorHighest;
             }
         }
         int32_t ceilingStart = ceilingOf(leftSide);
@@ -126,8 +137,11 @@ Design designCave(const Cave& author, uint64_t seed, int32_t tightness) {
         int32_t ceilingEnd = ceilingOf(rightSide);
         int32_t floorEnd = floorOf(rightSide);
         if (ring) {
-            ceilingStart = ceilingEnd = std::min(5, std::max(1, ceilingTarget.front()));
-            floorStart = floorEnd = std::max(11, std::min(kHalfRows - 1, floorTarget.front()));
+            // The ring begins in the start's room.
+            ceilingStart = ceilingEnd =
+                std::min(kStartRoomCeilingLowest, std::max(1, ceilingTarget.front()));
+            floorStart = floorEnd =
+                std::max(kStartRoomFloorHighest, std::min(kHalfRows - 1, floorTarget.front()));
         }
         // The author's inner rock at an edge (an island's end, say) is met by a column that
         // keeps the surfaces level and closes that rock off.
@@ -166,7 +180,7 @@ Design designCave(const Cave& author, uint64_t seed, int32_t tightness) {
         std::vector<bool> dentable(static_cast<size_t>(n + 1), true);
         for (int32_t i = 0; i <= n; ++i) {
             const int32_t edge = (first + i) % kColumns;
-            dentable[static_cast<size_t>(i)] = edge > 5 && i > 0 && i < n;
+            dentable[static_cast<size_t>(i)] = !inStartRoom(edge) && i > 0 && i < n;
         }
         addDents(random, plan, course, dentable, lerp(1, 6, tightness) + random.between(0, 2));
 

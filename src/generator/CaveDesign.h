@@ -40,8 +40,8 @@ struct Design {
 
 // Fills every empty column of `author` (a column that holds no tile) with cave that joins the
 // author's columns on both sides; the author's columns stay as they are. All empty: a whole
-// cave, whose start (the robot's, at column 2) is roomy. `made` is false when this seed's shapes
-// don't fit together (another seed may), or when the author's rock closes the cave.
+// cave, roomy where the robot starts (flight::kStartColumn). `made` is false when this seed's
+// shapes don't fit together (another seed may), or when the author's rock closes the cave.
 Design designCave(const Cave& author, uint64_t seed, int32_t tightness);
 
 // A closed column of the author's: rock from the top to the bottom at one of its edges. -1 when

@@ -37,7 +37,7 @@ public:
     // Room around an island: the rows above and below it open, each way past it roomy.
     bool roomForIsland(int32_t first, int32_t length, int32_t row, int32_t rows) const {
         for (int32_t c = first - 1; c <= first + length; ++c) {
-            if (!fillColumn(c) || wrap(c) <= 4) {
+            if (!fillColumn(c) || wrap(c) <= kStartRoomLastColumn) {
                 return false;
             }
             for (int32_t r = row - 1; r <= row + rows; ++r) {
@@ -103,7 +103,7 @@ public:
     // An upright wall hanging from a level ceiling or standing on a level floor: a pillar a
     // tile wide, its two halves in two columns.
     void pillar() {
-        const int32_t first = random_.between(5, kColumns - 3);
+        const int32_t first = random_.between(kStartRoomLastColumn + 1, kColumns - 3);
         const bool standing = random_.chance(50);
         const int32_t height = random_.chance(70) ? 1 : 2;
         int32_t surface = -1;
@@ -139,7 +139,7 @@ public:
 
     // A curve resting on a square or hanging from one, in a roomy column.
     void curve() {
-        const int32_t column = random_.between(5, kColumns - 1);
+        const int32_t column = random_.between(kStartRoomLastColumn + 1, kColumns - 1);
         if (!fillColumn(column) || openingOf(column) < plan_.narrowest + 2) {
             return;
         }

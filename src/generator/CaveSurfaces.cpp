@@ -3,10 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <optional>
 #include <vector>
-
-#include "world/Playfield.h"
 
 namespace generator::shaping {
 
@@ -47,26 +44,6 @@ const std::array<std::array<int32_t, kHalfRows + 1>, kHalfRows + 1>& columnsBetw
 }
 
 }  // namespace
-
-std::vector<SurfaceTile> surfaceTiles(bool floor, int32_t from, int32_t to) {
-    std::vector<SurfaceTile> tiles;
-    for (int32_t t = 1; t < kTileTypeCount; ++t) {
-        const std::optional<Outline> outline = outlineOf(static_cast<TileType>(t));
-        if (!outline || outline->floor != floor) {
-            continue;
-        }
-        const int32_t enters = outline->y0 / (playfield::kTileSize / 2);
-        const int32_t leaves = outline->y64 / (playfield::kTileSize / 2);
-        if ((from - enters) % 2 != 0) {
-            continue;
-        }
-        const int32_t row = (from - enters) / 2;
-        if (row >= 0 && row < kRows && 2 * row + leaves == to) {
-            tiles.push_back({static_cast<TileType>(t), row});
-        }
-    }
-    return tiles;
-}
 
 std::vector<int32_t> walk(Random& random, int32_t start, int32_t end,
                           const std::vector<int32_t>& target, const std::vector<Bounds>& bounds,

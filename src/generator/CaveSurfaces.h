@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "flight/Flight.h"
 #include "generator/Cave.h"
 #include "generator/CaveDesign.h"
 #include "generator/TileShapes.h"
@@ -15,19 +16,19 @@ namespace generator::shaping {
 
 constexpr uint32_t kAllRock = (1u << kHalfRows) - 1;
 
+// The room a whole cave keeps around the robot's start, where each round begins at rest (its
+// cell flight::kStartColumn, flight::kStartRow): the columns from the level's first to the
+// second past the start's take no dent and no feature, and through them the ceiling stays at
+// least a half row above the start cell and the floor a row and a half below it (heights in
+// half rows).
+constexpr int32_t kStartRoomLastColumn = flight::kStartColumn + 2;
+constexpr int32_t kStartRoomCeilingLowest = 2 * flight::kStartRow - 1;
+constexpr int32_t kStartRoomFloorHighest = 2 * (flight::kStartRow + 1) + 3;
+
 // A straight line from `from` at tightness 0 to `to` at kTightest.
 inline int32_t lerp(int32_t from, int32_t to, int32_t tightness) {
     return from + (to - from) * tightness / kTightest;
 }
-
-struct SurfaceTile {
-    TileType type = EMPTY;
-    int32_t row = 0;
-};
-
-// The tiles that carry a ceiling or a floor from height `from` to `to` across one column. A
-// surface that stays on a row boundary needs none (squares up to it): an empty list.
-std::vector<SurfaceTile> surfaceTiles(bool floor, int32_t from, int32_t to);
 
 // Heights at the left edges of a stretch's columns and at its end, index 0 to n.
 struct Course {

@@ -108,6 +108,40 @@ std::optional<Outline> outlineOf(TileType type) {
     return shapeOf(type, shape, rotation) ? outlineOf(shape, rotation) : std::nullopt;
 }
 
+std::optional<Outline> carriedLine(TileType type, bool floor) {
+    const std::optional<Outline> outline = outlineOf(type);
+    if (!outline || outline->floor != floor) {
+        return std::nullopt;
+    }
+    return outline;
+}
+
+std::optional<SurfaceTile> surfaceThrough(TileType type, bool floor, int32_t from) {
+    const std::optional<Outline> line = carriedLine(type, floor);
+    if (!line) {
+        return std::nullopt;
+    }
+    const int32_t enters = line->y0 / kHalf;
+    const int32_t leaves = line->y64 / kHalf;
+    if ((from - enters) % 2 != 0) {
+        return std::nullopt;
+    }
+    const int32_t row = (from - enters) / 2;
+    return SurfaceTile{type, row, 2 * row + leaves};
+}
+
+std::vector<SurfaceTile> surfaceTiles(bool floor, int32_t from, int32_t to) {
+    std::vector<SurfaceTile> tiles;
+    for (int32_t t = 1; t < kTileTypeCount; ++t) {
+        const std::optional<SurfaceTile> tile =
+            surfaceThrough(static_cast<TileType>(t), floor, from);
+        if (tile && tile->row >= 0 && tile->row < playfield::kLevelRows && tile->to == to) {
+            tiles.push_back(*tile);
+        }
+    }
+    return tiles;
+}
+
 double depthAt(const Outline& outline, double x) {
     if (x <= kHalf) {
         return outline.y0 + (outline.y32 - outline.y0) * x / kHalf;

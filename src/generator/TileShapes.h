@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "world/TileType.h"
 
@@ -49,6 +50,31 @@ struct Outline {
 // Squares, curves, the upright walls (rotations 0 and 180) and the empty tile have none.
 std::optional<Outline> outlineOf(Shape shape, int rotation);
 std::optional<Outline> outlineOf(TileType type);
+
+// Which tile carries a cave's surface: the one rule by which the builder of the shipped caves
+// and the generator lay roofs and floors. A tile carries a floor or a ceiling along its outline
+// of that kind: the slopes, the cliffs and the lying walls, rotations 0 and 90 floors, 180 and
+// 270 ceilings. Heights count half rows (32 pixels) down from the level's top edge.
+struct SurfaceTile {
+    TileType type = EMPTY;
+    int32_t row = 0;  // the level row it lies in
+    int32_t to = 0;   // the height at which the surface leaves it, at its right edge
+};
+
+// The line along which a tile of `type` carries a floor (`floor`) or a ceiling; nothing when it
+// carries none of that kind.
+std::optional<Outline> carriedLine(TileType type, bool floor);
+
+// Where a tile of `type` lies when it carries a floor (or a ceiling) that comes into its column
+// at height `from`, and where the surface leaves it. Nothing when it carries no surface of that
+// kind, or when its line can't begin at that height: a line begins at a tile's top edge, its
+// middle or its bottom edge. The row may lie outside the level.
+std::optional<SurfaceTile> surfaceThrough(TileType type, bool floor, int32_t from);
+
+// Every tile that carries a floor (or a ceiling) across a column from height `from` to `to`,
+// lying in one of the level's rows, in the order of the types. None for a surface that stays on
+// a row boundary: the squares on its solid side reach it.
+std::vector<SurfaceTile> surfaceTiles(bool floor, int32_t from, int32_t to);
 
 // The outline's depth at any x from 0 to 64.
 double depthAt(const Outline& outline, double x);

@@ -8,55 +8,17 @@
 #include <cstdlib>
 #include <cstring>
 #include <utility>
-#include <vector>
+
+#include "world/FileReplacement.h"
+#include "world/XdgFolders.h"
 
 namespace play {
 
 namespace {
 
-constexpr char kFolderInState[] = "zephlark/";
 constexpr char kFileInFolder[] = "best";
 // The most of a best file that is read: thousands of levels' lines.
 constexpr size_t kMaxBestFileBytes = 1 << 20;
-
-bool absolute(const char* name) {
-    return name != nullptr && name[0] == '/';
-}
-
-std::string withSlash(std::string folder) {
-    if (folder.empty() || folder.back() != '/') {
-        folder += '/';
-    }
-    return folder;
-}
-
-// Every folder above `fileName`, from the root down; those that exist stay as they are.
-std::string makeFoldersFor(const std::string& fileName) {
-    for (size_t slash = fileName.find('/', 1); slash != std::string::npos;
-         slash = fileName.find('/', slash + 1)) {
-        const std::string part = fileName.substr(0, slash);
-        if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
-            return "can't make the folder " + part + ": " + std::strerror(errno);
-        }
-    }
-    return {};
-}
-
-// Writes all of `text` to `fd`; false with errno set when it can't.
-bool writeAll(int fd, const std::string& text) {
-    size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t wrote = ::write(fd, text.data() + done, text.size() - done);
-        if (wrote < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        done += static_cast<size_t>(wrote);
-    }
-    return true;
-}
 
 // What readWhole says of a file that isn't there: no bests yet, nothing wrong.
 constexpr char kMissing[] = "missing";
@@ -101,13 +63,8 @@ std::string readWhole(const std::string& fileName, std::string& text) {
 }  // namespace
 
 std::string bestFileName(const char* stateHome, const char* home) {
-    if (absolute(stateHome)) {
-        return withSlash(stateHome) + kFolderInState + kFileInFolder;
-    }
-    if (!absolute(home)) {
-        return {};
-    }
-    return withSlash(home) + ".local/state/" + kFolderInState + kFileInFolder;
+    const std::string folder = xdg::stateFolder(stateHome, home);
+    return folder.empty() ? std::string() : folder + kFileInFolder;
 }
 
 std::string bestFileName() {
@@ -157,32 +114,24 @@ std::string bestsText(const std::map<std::string, int32_t>& bests) {
 }
 
 std::string writeAtomically(const std::string& fileName, const std::string& text) {
-    if (const std::string why = makeFoldersFor(fileName); !why.empty()) {
+    if (const std::string why = xdg::makeFoldersFor(fileName); !why.empty()) {
         return why;
     }
-    std::vector<char> temporary(fileName.begin(), fileName.end());
-    const std::string suffix = ".XXXXXX";
-    temporary.insert(temporary.end(), suffix.begin(), suffix.end());
-    temporary.push_back('\0');
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) {
-        return "can't write beside " + fileName + ": " + std::strerror(errno);
+    files::FileReplacement next(fileName);
+    if (next.fill(text) && next.putInPlace()) {
+        return {};
     }
-    const std::string name(temporary.data());
-    std::string why;
-    if (!writeAll(fd, text) || ::fsync(fd) != 0) {
-        why = "can't write " + name + ": " + std::strerror(errno);
+    const std::string reason = std::strerror(next.error());
+    switch (next.failedStep()) {
+        case files::FileReplacement::Step::Create:
+            return "can't write beside " + fileName + ": " + reason;
+        case files::FileReplacement::Step::Write:
+            return "can't write " + next.temporary() + ": " + reason;
+        case files::FileReplacement::Step::None:
+        case files::FileReplacement::Step::PutInPlace:
+            break;
     }
-    if (::close(fd) != 0 && why.empty()) {
-        why = "can't write " + name + ": " + std::strerror(errno);
-    }
-    if (why.empty() && ::rename(name.c_str(), fileName.c_str()) != 0) {
-        why = "can't replace " + fileName + ": " + std::strerror(errno);
-    }
-    if (!why.empty()) {
-        ::unlink(name.c_str());
-    }
-    return why;
+    return "can't replace " + fileName + ": " + reason;
 }
 
 Bests::Bests(std::string fileName, Warn warn)

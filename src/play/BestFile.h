@@ -11,9 +11,8 @@
 
 namespace play {
 
-// The best file for these values of XDG_STATE_HOME and HOME (either may be null): the state
-// folder when it is set to an absolute name, else ~/.local/state, as the XDG base directory
-// rules say (HOME counts when it is an absolute name too). Empty when there is no home
+// The best file for these values of XDG_STATE_HOME and HOME (either may be null): in the game's
+// state folder by the XDG base directory rules (xdg::stateFolder). Empty when there is no home
 // folder either.
 std::string bestFileName(const char* stateHome, const char* home);
 
@@ -28,10 +27,10 @@ bool readBests(std::string_view text, std::map<std::string, int32_t>& bests);
 // line end can't be kept and is left out.
 std::string bestsText(const std::map<std::string, int32_t>& bests);
 
-// Replaces the file with `text` all at once: the text goes into a new file beside it, is flushed
-// to the disk, and the new file is renamed over the old one, so the file holds either the old
-// text or the new, never a part. The folders on the way are made (mode 0700) when missing.
-// Returns an empty text, or the reason it could not.
+// Replaces the file with `text` all at once (files::FileReplacement): the text goes into a new
+// file beside it, is flushed to the disk, and the new file is renamed over the old one, so the
+// file holds either the old text or the new, never a part. The folders on the way are made (mode
+// 0700) when missing. Returns an empty text, or the reason it could not.
 std::string writeAtomically(const std::string& fileName, const std::string& text);
 
 // The bests of one game: read once at the start, written again after each round that changed

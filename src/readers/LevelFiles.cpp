@@ -2,12 +2,10 @@
 
 #include <sys/stat.h>
 
-#include <cerrno>
-#include <cstring>
-
 #include "readers/LevelReader.h"
 #include "readers/LevelWriter.h"
 #include "world/DataFolder.h"
+#include "world/XdgFolders.h"
 
 namespace {
 
@@ -50,13 +48,5 @@ std::string makeLevelFolderFor(const std::string& fileName) {
     if (folder.empty() || fileName.compare(0, folder.size(), folder) != 0) {
         return {};
     }
-    // Every folder on the way, from the root down; those that exist stay as they are.
-    for (size_t slash = folder.find('/', 1); slash != std::string::npos;
-         slash = folder.find('/', slash + 1)) {
-        const std::string part = folder.substr(0, slash);
-        if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
-            return "can't make the folder " + part + ": " + std::strerror(errno);
-        }
-    }
-    return {};
+    return xdg::makeFoldersFor(folder);
 }

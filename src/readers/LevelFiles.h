@@ -8,7 +8,7 @@
 // installed data/levels/<name>.lvl otherwise, and Ctrl+S writes into the player's folder, never
 // into the installed data.
 
-// The level the game plays when none is named.
+// The level the game plays, and the studio and the checker open, when no level is named.
 inline constexpr char kDefaultLevel[] = "level_0";
 
 // The file a round reads the level <name> from.

@@ -84,3 +84,20 @@ void LevelReader::fill(std::string_view text, bool cut, const std::string& fileN
         report(ProblemKind::WordBeyondLastCell, in.lastStart(), {}, 0);
     }
 }
+
+void readLevel(const std::string& name, Level& level, const LevelReading& reading,
+               LevelReader& reader) {
+    if (reading.problems) {
+        reader.problems = reading.problems;
+    } else {
+        reader.problems = [](const ReadProblem&) {};
+    }
+    reader.reader.problems = reader.problems;
+    reader.cellFilled = reading.cellFilled;
+    reader.populateLevel(name, level, reading.images);
+}
+
+void readLevel(const std::string& name, Level& level, const LevelReading& reading) {
+    LevelReader reader;
+    readLevel(name, level, reading, reader);
+}

@@ -71,3 +71,23 @@ private:
 
     std::string contents_;
 };
+
+// How a level is read by its name: where the reading's problems go, the level file's and its
+// tile files' alike (the game prints them, the checker keeps them, a proof asks for none), who is
+// told of each cell as it is filled, and how each tile gets its picture.
+struct LevelReading {
+    ProblemSink problems;   // empty: no problem is told
+    CellFilled cellFilled;  // may be empty
+    TileImages images;      // may be empty
+};
+
+// Reads the level <name> into `level` from its file (levelFileToRead: on installed data the
+// player's own copy first), as LevelReader::populateLevel does, with `reading`'s sinks. Every part
+// of the game that reads a level by its name reads it here. `reader` keeps what the tile readings
+// share for the next reading (a game's reader lasts the whole run) and keeps the sinks for any
+// text it fills a level from later.
+void readLevel(const std::string& name, Level& level, const LevelReading& reading,
+               LevelReader& reader);
+
+// The same through a reader of its own.
+void readLevel(const std::string& name, Level& level, const LevelReading& reading);

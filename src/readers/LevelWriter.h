@@ -1,15 +1,10 @@
 #pragma once
 
-#include <sys/types.h>
-#include <unistd.h>
-
-#include <cstddef>
-#include <cstdio>
-#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
 
+#include "world/FileReplacement.h"
 #include "world/Level.h"
 
 // The name of the file that holds the level <name>: data/levels/<name>.lvl, as LevelReader
@@ -31,14 +26,11 @@ std::string levelFileText(const Level& level, int32_t from = 0);
 //
 // One writer lasts the game's whole run, so <file>.bak keeps the file as it was before this
 // run's first save: later saves leave it alone, and a first save that finds no file makes none.
-class LevelWriter {
+//
+// The writer's own write, sync and rename (files::DiskCalls) are the calls that put the bytes on
+// the disk, the system's unless a test puts failing ones in their place.
+class LevelWriter : public files::DiskCalls {
 public:
-    // The calls that put bytes on the disk, answering as the system calls do (-1 and errno on
-    // failure). Tests put failing ones in their place.
-    std::function<ssize_t(int fd, const void* data, size_t size)> write = ::write;
-    std::function<int(int fd)> sync = ::fsync;
-    std::function<int(const char* from, const char* to)> rename = ::rename;
-
     // Replaces the file's contents with `text`. Returns an empty text when it is done, else
     // the reason it is not ("Is a directory", "No such file or directory", ...).
     std::string save(const std::string& fileName, std::string_view text);

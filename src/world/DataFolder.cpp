@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "world/XdgFolders.h"
+
 // From the installed executable's folder to the installed data, set by the install rules.
 #ifndef ZEPHLARK_DATA_FROM_EXECUTABLE
 #error "ZEPHLARK_DATA_FROM_EXECUTABLE must name the installed data relative to the executable"
@@ -90,19 +92,13 @@ std::string path(const std::string& name) {
 }
 
 std::string playerFolder() {
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    if (dataHome != nullptr && dataHome[0] == '/') {
-        return withSlash(dataHome) + "zephlark/";
+    // The home folder: HOME, else the account's own from the password database.
+    const char* home = std::getenv("HOME");
+    if (home == nullptr || home[0] != '/') {
+        const passwd* user = ::getpwuid(::getuid());
+        home = user != nullptr ? user->pw_dir : nullptr;
     }
-    std::string home;
-    if (const char* fromEnvironment = std::getenv("HOME");
-        fromEnvironment != nullptr && fromEnvironment[0] == '/') {
-        home = fromEnvironment;
-    } else if (const passwd* user = ::getpwuid(::getuid());
-               user != nullptr && user->pw_dir != nullptr && user->pw_dir[0] == '/') {
-        home = user->pw_dir;
-    }
-    return home.empty() ? std::string() : withSlash(home) + ".local/share/zephlark/";
+    return xdg::dataFolder(std::getenv("XDG_DATA_HOME"), home);
 }
 
 }  // namespace data_folder

@@ -44,8 +44,9 @@ const Location& current();
 std::string path(const std::string& name);
 
 // The player's own folder for the game's files: $XDG_DATA_HOME/zephlark/, or
-// ~/.local/share/zephlark/ when that variable is unset, empty or not an absolute name (as the
-// XDG base directory rules say), ending in '/'. Empty when there is no home folder either.
+// ~/.local/share/zephlark/ when that variable is unset, empty or not an absolute name (the XDG
+// base directory rules, xdg::dataFolder), ending in '/'. The home folder is HOME, else the
+// account's own. Empty when there is no home folder either.
 std::string playerFolder();
 
 }  // namespace data_folder

@@ -85,6 +85,31 @@ TEST(Generator, TheSameSeedAndGradeGiveTheSameBytes) {
     EXPECT_NE(hard, first) << "another grade, another cave";
 }
 
+// Every round begins with the robot at rest in its start cell (flight::kStartColumn,
+// flight::kStartRow); a whole cave keeps that row and the one below it open from the level's first
+// column to the second past the start's, whatever the seed and the tightness.
+TEST(Generator, WholeCavesLeaveRoomWhereTheRobotStarts) {
+    Entity robot = gameRobot();
+    flight::takeCellOfCentre(kPhysics, robot);
+    ASSERT_EQ(robot.column, flight::kStartColumn);
+    ASSERT_EQ(robot.row, flight::kStartRow);
+    for (uint64_t seed = 0; seed < 40; ++seed) {
+        for (int32_t tightness = 0; tightness <= generator::kTightest; tightness += 250) {
+            const generator::Design design = generator::designCave(Cave{}, seed, tightness);
+            if (!design.made) {
+                continue;
+            }
+            for (int32_t c = 0; c <= flight::kStartColumn + 2; ++c) {
+                for (int32_t r = flight::kStartRow; r <= flight::kStartRow + 1; ++r) {
+                    EXPECT_EQ(design.cave.at(r, c), EMPTY)
+                        << "seed " << seed << ", tightness " << tightness << ", row " << r
+                        << ", column " << c;
+                }
+            }
+        }
+    }
+}
+
 // Over many seeds no two designs are the same; the whole tile set turns up, and every design
 // has slopes, cliffs or curves. (tools/cave_range checks a thousand proven caves of each grade.)
 TEST(Generator, SeedsGiveDifferentCavesThatUseTheWholeTileSet) {

@@ -243,4 +243,76 @@ TEST_F(LevelReaderTest, WithoutGraphicsEveryNamedTileIsHandedToTheImagesFunction
     }
 }
 
+// readLevel, the one way a level is read by its name: the level file's problems and its tile
+// files' reach the one sink the caller gives, each cell the caller's own listener, and nothing
+// is written that the caller did not ask for.
+TEST_F(LevelReaderTest, ReadingALevelByNameHandsEveryProblemToTheCallersSink) {
+    dir_.write("data/levels/test.lvl", "square_0 nonsense curve_convex_0");
+    struct Case {
+        const char* how;
+        bool sink;
+        bool cells;
+    };
+    for (const Case& c : {Case{"a sink and a listener", true, true},
+                          Case{"a sink alone", true, false}, Case{"neither", false, false}}) {
+        SCOPED_TRACE(c.how);
+        Level level = makeLevel(1, 3);
+        std::vector<ProblemKind> problems;
+        std::vector<std::string> files;
+        std::vector<int32_t> cells;
+        LevelReading reading;
+        if (c.sink) {
+            reading.problems = [&](const ReadProblem& p) {
+                problems.push_back(p.kind);
+                files.push_back(p.file);
+            };
+        }
+        if (c.cells) {
+            reading.cellFilled = [&](const Level&, int32_t, int32_t column, const CellSource&) {
+                cells.push_back(column);
+            };
+        }
+        std::vector<std::string> pictured;
+        reading.images = [&pictured](Tile&, const std::string& name, Level&) {
+            pictured.push_back(name);
+        };
+        captureStdout();
+        readLevel("test", level, reading);
+        EXPECT_EQ(capturedStdout(), "") << "every word goes to the caller's sinks";
+        EXPECT_EQ(level.grid[0][0].type, SQUARE_0);
+        EXPECT_EQ(level.grid[0][1].type, SQUARE_0) << "the word that is no name repeats the tile";
+        EXPECT_EQ(pictured, (std::vector<std::string>{"square_0", "curve_convex_0"}));
+        if (c.sink) {
+            EXPECT_EQ(problems,
+                      (std::vector<ProblemKind>{ProblemKind::NotATileName, ProblemKind::CantOpen}));
+            EXPECT_EQ(files, (std::vector<std::string>{"data/levels/test.lvl",
+                                                       "data/tiles/curve_convex_0.til"}));
+        }
+        const std::vector<int32_t> told =
+            c.cells ? std::vector<int32_t>{0, 1, 2} : std::vector<int32_t>();
+        EXPECT_EQ(cells, told);
+    }
+}
+
+// A reader that lasts, as the game's does, is the one that reads, and keeps the sinks it was
+// given for a level it fills from text later (the studio's rounds).
+TEST_F(LevelReaderTest, ALastingReaderReadsWithTheSinksItWasLastGiven) {
+    Level level = makeLevel(1, 2);
+    dir_.write("data/levels/test.lvl", "wall_0 wall_0");
+    std::vector<std::string> words;
+    LevelReading reading;
+    reading.problems = [&](const ReadProblem& p) { words.push_back(p.word); };
+    captureStdout();
+    readLevel("test", level, reading, reader_);
+    reader_.fillLevel("square_0 stone", level, nullptr);
+    EXPECT_EQ(capturedStdout(), "");
+    EXPECT_EQ(words, std::vector<std::string>{"stone"});
+    EXPECT_EQ(level.grid[0][1].type, SQUARE_0);
+
+    captureStdout();
+    readLevel("no_such_level", level, {printProblem, printCellType, nullptr}, reader_);
+    EXPECT_EQ(capturedStdout(), "Unable to open data/levels/no_such_level.lvl\n")
+        << "the game's own sink prints";
+}
+
 }  // namespace

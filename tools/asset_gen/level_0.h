@@ -6,7 +6,7 @@
 namespace asset_gen {
 
 // Where the robot starts: columns 0 to 6, rows 2 to 5 are open sky around it.
-constexpr CellArea kLevelZeroStart{0, 6, 2, 5};
+constexpr CellArea kLevelZeroStart = kSkyAroundTheStart;
 
 const CavePlan& levelZeroPlan();
 

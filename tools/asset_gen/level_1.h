@@ -6,7 +6,7 @@
 namespace asset_gen {
 
 // Where the robot starts: columns 0 to 6, rows 2 to 5 are open around it, as in the first cave.
-constexpr CellArea kLevelOneStart{0, 6, 2, 5};
+constexpr CellArea kLevelOneStart = kSkyAroundTheStart;
 
 const CavePlan& levelOnePlan();
 

@@ -1,4 +1,4 @@
-// The studio's background work on the desktop: a thread of its own works on the latest job, a
+// Background work on the desktop: a thread of its own works on the latest job, a
 // few frames at a time, and gives it up as soon as a newer one is begun.
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -13,9 +13,9 @@
 #include <thread>
 #include <utility>
 
-#include "editor/Background.h"
+#include "jobs/Background.h"
 
-namespace editor {
+namespace jobs {
 
 namespace {
 
@@ -125,4 +125,4 @@ void Background::finish() {
     state_->wake.wait(lock, [this] { return state_->answered == state_->asked; });
 }
 
-}  // namespace editor
+}  // namespace jobs

@@ -1,12 +1,12 @@
-// The studio's background work in the browser, where the game has no thread to spare: the job
+// Background work in the browser, where the game has no thread to spare: the job
 // runs in the slices of time the game hands it between its frames, and a newer one simply takes
 // its place.
 #include <chrono>
 #include <utility>
 
-#include "editor/Background.h"
+#include "jobs/Background.h"
 
-namespace editor {
+namespace jobs {
 
 namespace {
 
@@ -60,4 +60,4 @@ void Background::finish() {
     }
 }
 
-}  // namespace editor
+}  // namespace jobs

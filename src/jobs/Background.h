@@ -1,5 +1,5 @@
-// Work the studio does beside the game, a slice at a time: the live proof, a fill of the level's
-// empty columns.
+// Work done beside the game's frames, a slice at a time: the studio's live proof and its fill of
+// a level's empty columns, the player's game's grading of its caves.
 // On the desktop it runs on a thread of its own at a lower priority, which steps aside for the
 // game's frames; in the browser, which has no threads here, in the slices of time the game hands
 // it between frames. The two ways are the two definitions of this class (DesktopBackground.cpp,
@@ -10,7 +10,7 @@
 #include <functional>
 #include <memory>
 
-namespace editor {
+namespace jobs {
 
 class Background {
 public:
@@ -45,4 +45,4 @@ private:
     std::unique_ptr<State> state_;
 };
 
-}  // namespace editor
+}  // namespace jobs
