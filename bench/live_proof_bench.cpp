@@ -82,7 +82,7 @@ void BM_LongestFrameDuringAProof(benchmark::State& state, const char* level) {
     for (auto _ : state) {
         Tile tile = game->scene.round.level().reader(painted ? "square_0" : "square_90");
         game->scene.round.level().insertTile(tile, 7, game->scene.round.level().gridColumn(20));
-        game->editor.edits += 1;  // an edit stroke has ended
+        game->editor.document.edits += 1;  // an edit stroke has ended
         painted = !painted;
         const Clock::time_point edit = Clock::now();
         double runLongest = 0;

@@ -53,7 +53,7 @@ Studio::Studio(std::string levelName, Round::Clock roundClock)
     editor.paletteSlot = scene.palettePicture.surfaceIndex;
     editor.levelRead(scene.round.level());
     scene.graphics.setCaption(caption(scene.levelName, false));
-    way.watch(editor.edits, scene.physics, scene.round.robot(), scene.round.level());
+    way.watch(editor.document.edits, scene.physics, scene.round.robot(), scene.round.level());
 }
 
 bool Studio::runFrame() {
@@ -138,11 +138,11 @@ bool Studio::takeKeys() {
 void Studio::followTheEdits() {
     takeFill();
     Round& round = scene.round;
-    way.watch(editor.edits, scene.physics, round.robot(), round.level());
+    way.watch(editor.document.edits, scene.physics, round.robot(), round.level());
     way.takeNews(std::cout);
     // An edit may have changed the cave ahead of the pilot: it looks for its way again.
-    if (editor.edits != editsFlown_) {
-        editsFlown_ = editor.edits;
+    if (editor.document.edits != editsFlown_) {
+        editsFlown_ = editor.document.edits;
         if (autopilot.engaged()) {
             autopilot.engage();
         }
@@ -291,7 +291,7 @@ std::string Studio::caption(const std::string& levelName, bool unsaved) {
 }
 
 bool Studio::quitAllowed() {
-    if (quitGuard.allows(editor.unsaved(scene.round.level(), true), editor.edits)) {
+    if (quitGuard.allows(editor.unsaved(scene.round.level(), true), editor.document.edits)) {
         return true;
     }
     editor.say(QuitGuard::kWarning, true);
@@ -322,11 +322,11 @@ void Studio::resumeRound() {
 
 void Studio::startFill() {
     // Right after a fill, F asks for another fill of the same columns.
-    refill_ = filledLast_ && editor.edits == editsAfterFill_;
+    refill_ = filledLast_ && editor.document.edits == editsAfterFill_;
     if (!refill_) {
         fillAuthor_ = generator::caveOf(scene.round.level());
     }
-    editsAtFill_ = editor.edits;
+    editsAtFill_ = editor.document.edits;
     playTheFill_ = false;
     const uint64_t seed = (static_cast<uint64_t>(scene.clock()) << 20) ^ ++fillsBegun_;
     fill.start(scene.physics, scene.round.robot(), fillAuthor_, seed);
@@ -339,7 +339,7 @@ void Studio::takeFill() {
     if (!fill.takeOutcome(outcome)) {
         return;
     }
-    if (editor.edits != editsAtFill_) {
+    if (editor.document.edits != editsAtFill_) {
         return;  // the level was edited meanwhile: the fill is of a level gone
     }
     if (!outcome.filled) {
@@ -356,7 +356,7 @@ void Studio::takeFill() {
     }
     editor.takeCells(level, pictured(outcome.cave, level, scene.graphics));
     filledLast_ = true;
-    editsAfterFill_ = editor.edits;
+    editsAfterFill_ = editor.document.edits;
     editor.say("Filled: " + std::string(pilot::gradeName(fill.grade)), false);
     if (playTheFill_) {
         // A round of the new cave from its first column.
@@ -372,7 +372,7 @@ void Studio::startNewCave(pilot::Grade grade) {
     fill.grade = grade;
     refill_ = false;
     fillAuthor_ = generator::Cave();  // no column of the author's: a whole cave
-    editsAtFill_ = editor.edits;
+    editsAtFill_ = editor.document.edits;
     const uint64_t seed = (static_cast<uint64_t>(scene.clock()) << 20) ^ ++fillsBegun_;
     fill.start(scene.physics, scene.round.robot(), fillAuthor_, seed);
     playTheFill_ = true;

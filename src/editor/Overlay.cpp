@@ -118,9 +118,10 @@ void TileEditor::queueStudioCorner(const Level& level, Canvas& canvas) const {
     constexpr TextFont font = TextFont::Negative;
     using namespace editor_text;
     canvas.print(font, "Level: ", levelLabel(g).x, levelLabel(g).y);
-    canvas.print(font, levelName.c_str(), editor_text::levelName(g).x, editor_text::levelName(g).y);
+    canvas.print(font, document.levelName.c_str(), editor_text::levelName(g).x,
+                 editor_text::levelName(g).y);
     if (unsaved(level)) {
-        const At mark = unsavedMark(static_cast<int32_t>(levelName.size()), g);
+        const At mark = unsavedMark(static_cast<int32_t>(document.levelName.size()), g);
         canvas.print(font, " *", mark.x, mark.y);
     }
     // Above the pointer, the name of what a click there takes: a swatch or a cell.

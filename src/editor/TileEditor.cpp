@@ -12,7 +12,7 @@ TileEditor::TileEditor(std::string levelName, std::function<uint32_t()> clock)
       brush(tileReader.getTile("empty")),
       heldTile(tileReader.getTile("empty")),
       brushPreview(tileReader.getTile("empty")),
-      levelName(std::move(levelName)),
+      document(std::move(levelName)),
       clock(std::move(clock)) {}
 
 editor::Cell TileEditor::cellUnder(const input::Mouse& mouse, const Level& level) {
@@ -30,7 +30,7 @@ editor::Cell TileEditor::cellDrawnAt(const Level& level, int32_t x, int32_t y) c
 }
 
 editor::CellWork TileEditor::work(Level& level) {
-    return editor::CellWork{level, tileReader, history, cells_.drawnAt.has_value()};
+    return editor::CellWork{level, tileReader, document.history, cells_.drawnAt.has_value()};
 }
 
 void TileEditor::act(const input::Actions& actions, Level& level, const editor::Cells& cells,
@@ -55,9 +55,7 @@ void TileEditor::act(const input::Actions& actions, Level& level, const editor::
     // drops later, with no button down, is a step of its own.
     if (!pointer_.held.any()) {
         strokeOnPalette_ = false;
-        if (history.closeStep()) {
-            edits += 1;
-        }
+        document.closeStep();
     }
     keyCommands(level, images);
 }
@@ -261,15 +259,15 @@ bool TileEditor::overCells(const Level& level) const {
 }
 
 void TileEditor::beginRound() {
-    history.clear();
+    document.history.clear();
 }
 
 void TileEditor::levelRead(const Level& level) {
-    document_.read(level, edits);
+    document.read(level);
 }
 
 bool TileEditor::unsaved(const Level& level, bool now) const {
-    return document_.unsaved(level, edits, now);
+    return document.unsaved(level, now);
 }
 
 bool TileEditor::save(const Level& level) {
@@ -277,7 +275,7 @@ bool TileEditor::save(const Level& level) {
         say("Not saved: drop the tile you hold into an empty cell first", true);
         return false;
     }
-    const editor::LevelDocument::Saved saved = document_.save(level, levelName, writer, edits);
+    const editor::Document::Saved saved = document.save(level);
     say(saved.message, true);
     return saved.written;
 }
@@ -286,11 +284,11 @@ void TileEditor::revert(Level& level, const TileImages& images) {
     if (!editor::hasCells(level)) {
         return;
     }
-    const Level fromFile = editor::LevelDocument::fileLevel(level, levelName, images);
+    const Level fromFile = document.fileLevel(level, images);
     const bool changed = takeCells(level, fromFile);
-    document_.readAgain(fromFile, edits);
+    document.readAgain(fromFile);
     if (changed) {
-        say(printable("Reverted to " + levelFileToRead(levelName)), false);
+        say(printable("Reverted to " + levelFileToRead(document.levelName)), false);
     } else {
         say("Nothing to revert: the level is as its file", false);
     }
@@ -318,15 +316,9 @@ bool TileEditor::takeCells(Level& level, const Level& wanted) {
 
 bool TileEditor::asOneStep(const std::function<void(const editor::CellWork&)>& edit, Level& level) {
     // Whatever stroke is open ends here: this is a step of its own.
-    if (history.closeStep()) {
-        edits += 1;
-    }
+    document.closeStep();
     edit(work(level));
-    if (history.closeStep()) {
-        edits += 1;
-        return true;
-    }
-    return false;
+    return document.closeStep();
 }
 
 void TileEditor::undo(Level& level) {
@@ -344,7 +336,7 @@ void TileEditor::replay(Level& level, bool back) {
             false);
         return;
     }
-    const editor::Step step = back ? history.undo() : history.redo();
+    const editor::Step step = back ? document.history.undo() : document.history.redo();
     if (step.empty() || !editor::hasCells(level)) {
         say(back ? "Nothing to undo" : "Nothing to redo", false);
         return;
@@ -353,7 +345,7 @@ void TileEditor::replay(Level& level, bool back) {
     for (const editor::CellChange& change : step) {
         editor::restore(tools, change.row, change.column, back ? change.before : change.after);
     }
-    edits += 1;
+    document.stamp();
     say(back ? "Undone" : "Redone", false);
 }
 

@@ -8,7 +8,7 @@
 #include "editor/CellTools.h"
 #include "editor/EditHistory.h"
 #include "editor/EditorRules.h"
-#include "editor/LevelDocument.h"
+#include "editor/Document.h"
 #include "editor/LevelView.h"
 #include "editor/Messages.h"
 #include "editor/Pointer.h"
@@ -37,7 +37,7 @@ class Canvas;
 // than a frame and repeats comma and period as it says.
 //
 // Its jobs have rooms of their own: the pointer, its buttons and key presses (Pointer.h), the
-// cell tools (CellTools.h), the level's file (LevelDocument.h), the window's messages
+// cell tools (CellTools.h), the level's document (Document.h: its file, history and stamp), the window's messages
 // (Messages.h); Overlay.cpp draws its text and marks. The editor keeps a frame's editing, act(),
 // and the replay of its history, undo() and redo().
 class TileEditor {
@@ -52,9 +52,8 @@ public:
     Tile heldTile;      // the tile picked up with the right button; EMPTY when nothing is held
     Tile brushPreview;  // the brush as shown in the top-left corner, refreshed on copy or cycle
 
-    std::string levelName;  // the level that Ctrl+S saves, to levelFileToSave(levelName)
-    LevelWriter writer;
-    editor::EditHistory history;
+    // The level's name and file, the history of its edits and their stamp.
+    editor::Document document;
     // The clock that times the window's messages and the repeat of comma and period; tests put
     // their own in its place.
     std::function<uint32_t()> clock;
@@ -70,10 +69,6 @@ public:
     editor::RectangleSelection region;
     bool regionChosen = false;
     editor::CellBlock copied;
-    // One more whenever an edit stroke that changed the level has ended: paint, erase, a tile
-    // carried or dropped, a rectangle, undo, redo, revert. Whatever follows the level's edits
-    // watches this count.
-    uint64_t edits = 0;
 
     // The three tiles start as the "empty" tile, read in this order. `clock` gives the
     // milliseconds the messages and the keys' repeats are timed on.
@@ -210,7 +205,6 @@ private:
 
     editor::Pointer pointer_;
     editor::Messages messages_;
-    editor::LevelDocument document_;
     editor::Cells cells_;                     // where the cells stood for the last act()
     std::optional<editor::Cell> copiedFrom_;  // the cell the middle button copied this frame
     bool strokeOnPalette_ = false;  // the buttons went down over the palette or the map

@@ -110,7 +110,7 @@ Outcome playARound(bool studioKeys) {
     SDL_WM_GetCaption(&title, &icon);
     outcome.caption = title != nullptr ? title : "";
     outcome.quit = game->quitRequested();
-    outcome.edits = game->editor.edits;
+    outcome.edits = game->editor.document.edits;
     game->scene.graphics.release();
     game.reset();
     drainQueue();

@@ -331,7 +331,7 @@ TEST_F(EditorSaveUndoTest, AFailedSaveLeavesTheFileAsItWasAndTheGameGoesOn) {
     const Case cases[] = {
         {"the disk is full",
          [this] {
-             game->editor.writer.write = [](int, const void*, size_t) {
+             game->editor.document.writer.write = [](int, const void*, size_t) {
                  errno = ENOSPC;
                  return ssize_t{-1};
              };
@@ -349,7 +349,7 @@ TEST_F(EditorSaveUndoTest, AFailedSaveLeavesTheFileAsItWasAndTheGameGoesOn) {
     int column = 3;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
-        game->editor.writer = LevelWriter();
+        game->editor.document.writer = LevelWriter();
         fs::remove_all(levels());
         dir_.write("data/levels/edit.lvl", original());
         const fs::file_time_type written = fs::last_write_time(levelFile());
@@ -373,7 +373,7 @@ TEST_F(EditorSaveUndoTest, AFailedSaveLeavesTheFileAsItWasAndTheGameGoesOn) {
 
         // The game goes on, the edit is still there, and once the way is clear it is saved.
         EXPECT_EQ(game->scene.round.level().grid[4][column].type, WALL_0);
-        game->editor.writer = LevelWriter();
+        game->editor.document.writer = LevelWriter();
         fs::remove_all(levels());
         fs::create_directories(levels());
         EXPECT_NE(withCtrl(SDLK_s).find("\nSaved data/levels/edit.lvl\n"), std::string::npos);

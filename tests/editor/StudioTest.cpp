@@ -384,7 +384,7 @@ TEST_F(StudioTest, AClickInTheViewPaintsTheCellItShowsAndCtrlSSavesIt) {
     Names expected = emptyLevel();
     expected[4][8] = "square_0";
     EXPECT_EQ(ownOrder(), expected) << "a click quicker than a frame paints the cell shown";
-    EXPECT_EQ(game->editor.edits, 1u);
+    EXPECT_EQ(game->editor.document.edits, 1u);
     EXPECT_EQ(caption(), "Zephlark! - fresh *");
 
     const std::string out = withCtrl(SDLK_s);
@@ -458,7 +458,7 @@ TEST_F(StudioTest, ARectangleFillsExactlyItsCellsAsOneStepAndWithCtrlErasesThem)
         }
     }
     EXPECT_EQ(ownOrder(), filled);
-    EXPECT_EQ(game->editor.history.undoSteps(), 1u);
+    EXPECT_EQ(game->editor.document.history.undoSteps(), 1u);
 
     withCtrl(SDLK_z);
     EXPECT_EQ(ownOrder(), fixtureLevel()) << "one Ctrl+Z takes the whole rectangle back";
@@ -628,7 +628,7 @@ TEST_F(StudioTest, ThePaletteOpensUnderThePointerAndAPickClosesIt) {
     releaseMouseButton(SDL_BUTTON_LEFT);
     frame();
     EXPECT_EQ(ownOrder(), before);
-    EXPECT_EQ(game->editor.edits, 0u);
+    EXPECT_EQ(game->editor.document.edits, 0u);
 
     // P opens it where the pointer stands now; P again closes it without a pick.
     tap(SDLK_p);
@@ -820,7 +820,7 @@ TEST_F(StudioTest, TheWayIsProvedAtTheStartAndAgainAfterEveryEditStroke) {
     editViewAt(0);
     brushTo(SQUARE_0);
     out = paintColumn(8, 1, 6);
-    EXPECT_EQ(game->editor.edits, 1u);
+    EXPECT_EQ(game->editor.document.edits, 1u);
     out += untilTheVerdict();
     EXPECT_NE(out.find("\nWay: blocked at column 8\n"), std::string::npos) << out;
     const Shot shot = shotOf(game->scene.graphics.screen);
@@ -836,7 +836,7 @@ TEST_F(StudioTest, TheWayIsProvedAtTheStartAndAgainAfterEveryEditStroke) {
     // roof's rock leaves more room.
     brushTo(WALL_0);
     out = paintColumn(10, 0, 0);
-    EXPECT_EQ(game->editor.edits, 3u);
+    EXPECT_EQ(game->editor.document.edits, 3u);
     out += untilTheVerdict();
     EXPECT_EQ(out.find("Way:"), std::string::npos) << out;
 }
@@ -1070,14 +1070,14 @@ TEST_F(StudioTest, FRefusesWhenNoFillGetsPastTheAuthorsRock) {
     paintColumn(10, 0, 7);
     const Names author = ownOrder();
     ASSERT_EQ(author[3][20], "square_0");
-    const uint64_t edits = game->editor.edits;
+    const uint64_t edits = game->editor.document.edits;
     std::string out = tap(SDLK_f);
     game->fill.finish();
     out += frame();
     EXPECT_NE(out.find("\nNo fill gets past column 20\n"), std::string::npos) << out;
     EXPECT_EQ(game->editor.shownMessage(), "No fill gets past column 20");
     EXPECT_EQ(ownOrder(), author);
-    EXPECT_EQ(game->editor.edits, edits);
+    EXPECT_EQ(game->editor.document.edits, edits);
 }
 
 // Edited while a round plays, part-way through its scrolling, the level is proved as a round
@@ -1121,7 +1121,7 @@ TEST_F(StudioTest, ARegionCopiedWithCtrlCPastesAtThePointerAsOneStep) {
     withCtrl(SDLK_c);
     EXPECT_EQ(game->editor.shownMessage(), "Copied 2 columns by 2 rows: Ctrl+V pastes");
     EXPECT_EQ(ownOrder(), fixtureLevel());
-    EXPECT_EQ(game->editor.edits, 0u);
+    EXPECT_EQ(game->editor.document.edits, 0u);
     // The block follows the pointer: its frame stands at the pointer's cell, then moves with it.
     pointAt(3, 6);
     EXPECT_EQ(pixelAt(6 * 64 - 1, 3 * 64 + 20), colourOf(colours::kRegion));
@@ -1140,8 +1140,8 @@ TEST_F(StudioTest, ARegionCopiedWithCtrlCPastesAtThePointerAsOneStep) {
     pasted[4][6] = "wall_180";
     pasted[4][7] = "empty";
     EXPECT_EQ(ownOrder(), pasted);
-    EXPECT_EQ(game->editor.history.undoSteps(), 1u);
-    EXPECT_EQ(game->editor.edits, 1u);
+    EXPECT_EQ(game->editor.document.history.undoSteps(), 1u);
+    EXPECT_EQ(game->editor.document.edits, 1u);
     EXPECT_EQ(game->editor.shownMessage(), "Pasted 2 columns by 2 rows at column 6, row 3");
 
     withCtrl(SDLK_z);
@@ -1159,7 +1159,7 @@ TEST_F(StudioTest, CtrlXCutsTheRegionAndAPasteRunsRoundTheSeamAndStopsAtTheFloor
     EXPECT_EQ(game->editor.shownMessage(), "No region: Shift with the right button drags one");
     withCtrl(SDLK_v);
     EXPECT_EQ(game->editor.shownMessage(), "Nothing to paste: Ctrl+C copies a region first");
-    EXPECT_EQ(game->editor.edits, 0u);
+    EXPECT_EQ(game->editor.document.edits, 0u);
 
     // Rows 6 and 7 of columns 1 to 3: empty above the floor's squares, column 2 as well.
     chooseRegion(7, 3, 6, 1);
@@ -1169,7 +1169,7 @@ TEST_F(StudioTest, CtrlXCutsTheRegionAndAPasteRunsRoundTheSeamAndStopsAtTheFloor
         cut[7][c] = "empty";
     }
     EXPECT_EQ(ownOrder(), cut);
-    EXPECT_EQ(game->editor.edits, 1u);
+    EXPECT_EQ(game->editor.document.edits, 1u);
 
     // Column 63 and on round to 0 and 1; the block's lower row would fall below the floor.
     tap(SDLK_LEFT);
@@ -1181,7 +1181,7 @@ TEST_F(StudioTest, CtrlXCutsTheRegionAndAPasteRunsRoundTheSeamAndStopsAtTheFloor
         pasted[7][c] = "empty";  // the block's upper row: the empty cells above the floor
     }
     EXPECT_EQ(ownOrder(), pasted);
-    EXPECT_EQ(game->editor.history.undoSteps(), 2u);
+    EXPECT_EQ(game->editor.document.history.undoSteps(), 2u);
     pointAt(6, 0);
     withCtrl(SDLK_v);
     for (const int c : {63, 0, 1}) {

@@ -138,13 +138,13 @@ struct Editing {
     // One frame: the editor's actions, then now and then the round's scrolling over a few
     // frames at once. A step the frame closed adds the level it left.
     void frame() {
-        const size_t steps = editor.history.undoSteps();
+        const size_t steps = editor.document.history.undoSteps();
         actions.update(input::scanOf(keys));
         const editor::Cells cells =
             studio ? editor::drawnCells(editor.view, level) : editor::storedCells();
         editor.act(actions, level, cells, tileImagesFrom(graphics), [](Uint32) {});
         graphics.discardText();
-        if (recording && editor.history.undoSteps() > steps) {
+        if (recording && editor.document.history.undoSteps() > steps) {
             after.push_back(contents());
         }
         if (random.chance(30)) {
@@ -323,7 +323,7 @@ void undoAndRedoEveryStep(Graphics& graphics, uint64_t seed, int cases,
         e.recording = false;
         SCOPED_TRACE("strokes:" + e.log.str());
         const std::vector<Contents>& after = e.after;
-        ASSERT_EQ(after.size() - 1, e.editor.history.undoSteps())
+        ASSERT_EQ(after.size() - 1, e.editor.document.history.undoSteps())
             << "a level kept for every step, none forgotten";
 
         for (size_t step = after.size() - 1; step >= 1; --step) {

@@ -1,4 +1,6 @@
-#include "editor/LevelDocument.h"
+#include "editor/Document.h"
+
+#include <utility>
 
 #include "readers/LevelFiles.h"
 #include "readers/LevelReader.h"
@@ -6,13 +8,23 @@
 
 namespace editor {
 
-void LevelDocument::read(const Level& level, uint64_t edits) {
+Document::Document(std::string levelName) : levelName(std::move(levelName)) {}
+
+bool Document::closeStep() {
+    if (!history.closeStep()) {
+        return false;
+    }
+    edits += 1;
+    return true;
+}
+
+void Document::read(const Level& level) {
     fileText_ = levelFileText(level);
     unsaved_ = false;
     unsavedCheckedAt_ = edits;
 }
 
-bool LevelDocument::unsaved(const Level& level, uint64_t edits, bool now) const {
+bool Document::unsaved(const Level& level, bool now) const {
     if (now || unsavedCheckedAt_ != edits) {
         unsaved_ = levelFileText(level) != fileText_;
         unsavedCheckedAt_ = edits;
@@ -20,8 +32,7 @@ bool LevelDocument::unsaved(const Level& level, uint64_t edits, bool now) const 
     return unsaved_;
 }
 
-LevelDocument::Saved LevelDocument::save(const Level& level, const std::string& levelName,
-                                         LevelWriter& writer, uint64_t edits) {
+Document::Saved Document::save(const Level& level) {
     const std::string fileName = levelFileToSave(levelName);
     if (fileName.empty()) {
         return {false,
@@ -42,14 +53,13 @@ LevelDocument::Saved LevelDocument::save(const Level& level, const std::string& 
     return {true, printable("Saved " + fileName)};
 }
 
-Level LevelDocument::fileLevel(const Level& like, const std::string& levelName,
-                               const TileImages& images) {
+Level Document::fileLevel(const Level& like, const TileImages& images) const {
     Level fromFile(like.getRows(), like.getColumns(), like.reader);
     readLevel(levelName, fromFile, {printProblem, printCellType, images});
     return fromFile;
 }
 
-void LevelDocument::readAgain(const Level& fromFile, uint64_t edits) {
+void Document::readAgain(const Level& fromFile) {
     fileText_ = levelFileText(fromFile);
     unsavedCheckedAt_ = edits - 1;  // worked out again at the next question
 }
