@@ -192,12 +192,10 @@ void TileEditor::drawStudioMarks(const Level& level, Canvas& canvas) {
         editor::drawSelection(canvas, selection.span(columns), placement, columns,
                               pointer_.ctrl ? colours::kErase : colours::kChosen);
     }
-    if (region.active || regionChosen) {
-        editor::drawSelection(canvas, region.span(columns), placement, columns, colours::kRegion);
-    }
+    clipboard.drawRegion(canvas, placement, columns);
     const bool onCells = overCells(level);
-    if (onCells && pasteShown()) {
-        drawPastePreview(level, canvas);
+    if (onCells && clipboard.pasteShown()) {
+        clipboard.drawPaste(canvas, level, placement, cellDrawnAt(level, pointer_.x, pointer_.y));
     } else if (onCells) {
         const editor::Cell cell = cellDrawnAt(level, pointer_.x, pointer_.y);
         const int32_t x = editor::screenXOf(placement, level.ownColumn(cell.column), columns);
@@ -215,31 +213,4 @@ void TileEditor::drawStudioMarks(const Level& level, Canvas& canvas) {
     if (paletteOpen()) {
         editor::drawPalette(canvas, paletteAt, paletteSlot, brush.type, pointer_.x, pointer_.y);
     }
-}
-
-void TileEditor::drawPastePreview(const Level& level, Canvas& canvas) {
-    const editor::Placement placement = editor::studioPlacement(view, level);
-    const int32_t columns = level.getColumns();
-    const editor::Cell cell = cellDrawnAt(level, pointer_.x, pointer_.y);
-    const int32_t own = level.ownColumn(cell.column);
-    for (int32_t r = 0; r < copied.rows && cell.row + r < level.getRows(); ++r) {
-        for (int32_t c = 0; c < copied.columns && c < columns; ++c) {
-            Tile tile = copied.at(r, c);
-            if (tile.type == EMPTY) {
-                continue;
-            }
-            const int32_t x =
-                editor::screenXOf(placement, editor::movedColumn(own, c, columns), columns);
-            const int32_t y = editor::kCellSize * (cell.row + r);
-            tile.showCurrentFrames();
-            canvas.blitSeeThrough(tile, x - tile.box.x, y - tile.box.y, kGhostAlpha);
-        }
-    }
-    // The block's frame: where every cell of it lands, the empty ones too.
-    editor::CellSpan span;
-    span.top = cell.row;
-    span.bottom = std::min(cell.row + copied.rows, level.getRows()) - 1;
-    span.left = own;
-    span.width = std::min(copied.columns, columns);
-    editor::drawSelection(canvas, span, placement, columns, colours::kRegion);
 }

@@ -81,11 +81,11 @@ void TileEditor::useTools(Level& level, editor::Cell cell, const TileImages& ima
         return;
     }
     if (pointer_.leftWentDown || pointer_.rightWentDown || held.middle) {
-        pastePending_ = false;  // the hand has gone on to other work
+        clipboard.putAway();  // the hand has gone on to other work
     }
     // Shift with the right button drags a region, with the left button a rectangle.
-    if (region.active || (pointer_.rightWentDown && pointer_.shift)) {
-        dragRegion(level, cell);
+    if (clipboard.dragging() || (pointer_.rightWentDown && pointer_.shift)) {
+        clipboard.drag(cell.row, level.ownColumn(cell.column), pointer_.rightDown);
         return;
     }
     if (selection.active || (pointer_.leftWentDown && pointer_.shift)) {
@@ -132,57 +132,24 @@ void TileEditor::dragRectangle(Level& level, editor::Cell cell) {
     editor::fillRectangle(work(level), selection.span(level.getColumns()), pointer_.ctrl, brush);
 }
 
-void TileEditor::dragRegion(Level& level, editor::Cell cell) {
-    const int32_t own = level.ownColumn(cell.column);
-    if (!region.active) {
-        region.begin(cell.row, own);
-        regionChosen = false;
-    }
-    region.moveTo(cell.row, own);
-    if (pointer_.rightDown) {
-        return;
-    }
-    region.active = false;
-    regionChosen = true;
-}
-
-namespace {
-
-std::string blockSize(const editor::CellBlock& block) {
-    const auto count = [](int32_t n, const char* one) {
-        return std::to_string(n) + " " + one + (n == 1 ? "" : "s");
-    };
-    return count(block.columns, "column") + " by " + count(block.rows, "row");
-}
-
-}  // namespace
-
 void TileEditor::copyRegion(Level& level, bool cut) {
-    if (!regionChosen) {
-        say("No region: Shift with the right button drags one", false);
+    editor::CellSpan span;
+    const std::string refusal = clipboard.copy(level, cut, heldTile.type != EMPTY, span);
+    if (!refusal.empty()) {
+        say(refusal, false);
         return;
     }
-    if (cut && heldTile.type != EMPTY) {
-        say("Drop the tile you hold before cutting", false);
-        return;
-    }
-    const editor::CellSpan span = region.span(level.getColumns());
-    copied = editor::copyBlock(level, span);
-    pastePending_ = true;
     if (cut) {
         asOneStep([&span](const editor::CellWork& tools) { editor::emptySpan(tools, span); },
                   level);
     }
-    say((cut ? "Cut " : "Copied ") + blockSize(copied) + ": Ctrl+V pastes", false);
+    say(clipboard.copiedWords(cut), false);
 }
 
 void TileEditor::pasteRegion(Level& level) {
-    if (copied.empty()) {
-        say("Nothing to paste: Ctrl+C copies a region first", false);
-        return;
-    }
-    if (heldTile.type != EMPTY) {
-        say("Drop the tile you hold before pasting", false);
+    const std::string refusal = clipboard.pasteRefusal(heldTile.type != EMPTY);
+    if (!refusal.empty()) {
+        say(refusal, false);
         return;
     }
     if (!overCells(level)) {
@@ -192,17 +159,11 @@ void TileEditor::pasteRegion(Level& level) {
     const int32_t own = level.ownColumn(cell.column);
     asOneStep(
         [this, &cell, own](const editor::CellWork& tools) {
-            editor::pasteBlock(tools, copied, cell.row, own);
+            editor::pasteBlock(tools, clipboard.copied, cell.row, own);
         },
         level);
-    pastePending_ = false;
-    say("Pasted " + blockSize(copied) + " at column " + std::to_string(own) + ", row " +
-            std::to_string(cell.row),
-        false);
-}
-
-bool TileEditor::pasteShown() const {
-    return pastePending_ && !copied.empty();
+    clipboard.putAway();
+    say(clipboard.pastedWords(own, cell.row), false);
 }
 
 void TileEditor::stepBrush(Level& level, editor::Cell cell, const TileImages& images, bool back,

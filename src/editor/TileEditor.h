@@ -13,6 +13,7 @@
 #include "editor/Messages.h"
 #include "editor/Pointer.h"
 #include "editor/RectangleSelection.h"
+#include "editor/RegionTool.h"
 #include "input/Actions.h"
 #include "readers/LevelFiles.h"
 #include "readers/LevelWriter.h"
@@ -64,11 +65,8 @@ public:
     bool mapShown = false;      // M's choice, in the edit view; the map and the palette take turns
     int32_t paletteSlot = -1;   // the palette's picture in the sprite table
     editor::RectangleSelection selection;
-    // The region Shift with the right button drags; once let go it stays chosen for Ctrl+C and
-    // Ctrl+X, which copy its cells into `copied` for Ctrl+V.
-    editor::RectangleSelection region;
-    bool regionChosen = false;
-    editor::CellBlock copied;
+    // The region Shift with the right button drags and its clipboard: Ctrl+C, Ctrl+X, Ctrl+V.
+    editor::RegionTool clipboard;
 
     // The three tiles start as the "empty" tile, read in this order. `clock` gives the
     // milliseconds the messages and the keys' repeats are timed on.
@@ -178,10 +176,6 @@ private:
     void copyRegion(Level& level, bool cut);
     // Ctrl+V: the copied block at the pointer's cell.
     void pasteRegion(Level& level);
-    void dragRegion(Level& level, editor::Cell cell);
-    // Whether the copied block follows the pointer, and draws it there.
-    bool pasteShown() const;
-    void drawPastePreview(const Level& level, Canvas& canvas);
 
     // Undo (`back`) or redo: puts the cells of the step back as they were before or after it.
     void replay(Level& level, bool back);
@@ -208,6 +202,4 @@ private:
     editor::Cells cells_;                     // where the cells stood for the last act()
     std::optional<editor::Cell> copiedFrom_;  // the cell the middle button copied this frame
     bool strokeOnPalette_ = false;  // the buttons went down over the palette or the map
-    // Copied or cut, not pasted yet: the block follows the pointer.
-    bool pastePending_ = false;
 };

@@ -1112,7 +1112,7 @@ TEST_F(StudioTest, ARegionCopiedWithCtrlCPastesAtThePointerAsOneStep) {
     chooseRegion(0, 2, 1, 3);
     EXPECT_EQ(ownOrder(), fixtureLevel()) << "the region fills nothing and picks nothing up";
     EXPECT_EQ(game->editor.heldTile.type, EMPTY);
-    EXPECT_TRUE(game->editor.regionChosen);
+    EXPECT_TRUE(game->editor.clipboard.chosen);
     pointAt(4, 10);
     EXPECT_EQ(pixelAt(2 * 64 - 1, 100), colourOf(colours::kRegion)) << "the region's frame";
     EXPECT_EQ(pixelAt(4 * 64 + 1, 100), colourOf(colours::kRegion));
