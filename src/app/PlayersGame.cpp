@@ -133,7 +133,7 @@ bool PlayersGame::takeKeys() {
             goOn();
         } else if (!paused_ &&
                    (actions.pressed(Action::Pause) || actions.focusLost() || pauseAtStart_)) {
-            pause();
+            pauseRound();
         }
     }
     pauseAtStart_ = false;
@@ -323,7 +323,7 @@ void PlayersGame::takeGrade() {
     gradeNext();
 }
 
-void PlayersGame::pause() {
+void PlayersGame::pauseRound() {
     paused_ = true;
     scene.round.pauseClock();
     // The round stands: no climb until it goes on.

@@ -114,7 +114,7 @@ private:
     void choose(size_t index);
     void gradeNext();
     void takeGrade();
-    void pause();
+    void pauseRound();
     void goOn();
     void beginRound();
     void endRound();

@@ -33,9 +33,7 @@ public:
     virtual Pixel pixelOf(Colour colour) const = 0;
 
     // Fills the part of the rectangle that lies on the screen.
-    void fillBox(int32_t x, int32_t y, int32_t w, int32_t h, Colour colour) {
-        fillBox(x, y, w, h, pixelOf(colour));
-    }
+    virtual void fillBox(int32_t x, int32_t y, int32_t w, int32_t h, Colour colour) = 0;
     virtual void fillBox(int32_t x, int32_t y, int32_t w, int32_t h, Pixel colour) = 0;
 
     // Queues text, or a number's decimal text, from (x, y) on one line; it is drawn with the

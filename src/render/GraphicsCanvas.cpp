@@ -29,6 +29,10 @@ GraphicsCanvas::Pixel GraphicsCanvas::pixelOf(Colour colour) const {
     return Pixel{graphics_->mapColor(colour.red, colour.green, colour.blue)};
 }
 
+void GraphicsCanvas::fillBox(int32_t x, int32_t y, int32_t w, int32_t h, Colour colour) {
+    fillBox(x, y, w, h, pixelOf(colour));
+}
+
 void GraphicsCanvas::fillBox(int32_t x, int32_t y, int32_t w, int32_t h, Pixel colour) {
     graphics_->fillBox(x, y, w, h, colour.value);
 }

@@ -11,12 +11,12 @@ class GraphicsCanvas final : public Canvas {
 public:
     explicit GraphicsCanvas(Graphics& graphics) : graphics_(&graphics) {}
 
-    using Canvas::fillBox;
 
     int32_t width() const override;
     int32_t height() const override;
     bool debug() const override;
     Pixel pixelOf(Colour colour) const override;
+    void fillBox(int32_t x, int32_t y, int32_t w, int32_t h, Colour colour) override;
     void fillBox(int32_t x, int32_t y, int32_t w, int32_t h, Pixel colour) override;
     void print(TextFont font, const char* text, int32_t x, int32_t y) override;
     void print(TextFont font, int32_t number, int32_t x, int32_t y) override;
