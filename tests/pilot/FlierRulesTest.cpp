@@ -2,6 +2,8 @@
 // flies.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "LevelAtItsStart.h"
 #include "flight/Flight.h"
 #include "pilot/FlierRules.h"
@@ -9,7 +11,9 @@
 namespace {
 
 // Every height and speed the robot can rest at, in every phase of the climb rule, with either
-// input: the reduced rules end the frame where the game's frame ends it.
+// input: the reduced rules end the frame where the game's frame ends it, and from any speed a
+// flight reaches that is a place the rules say the robot can rest at (the floor's edge and the
+// roof's included).
 TEST_F(LevelAtItsStart, TheReducedRulesStepAsTheGameFlies) {
     const pilot::FlierRules rules(kPlayfieldPhysics, robot);
     ASSERT_EQ(rules.phases(), 6);
@@ -39,6 +43,13 @@ TEST_F(LevelAtItsStart, TheReducedRulesStepAsTheGameFlies) {
                     ASSERT_EQ(after.dy, flier.dy) << "from " << y << ", " << dy;
                     ASSERT_EQ(flier.box.x, robot.box.x);
                     ASSERT_EQ(accumulator, rules.accumulator(rules.nextPhase(phase)));
+                    // The table's speeds reach two past any flight's: from a speed a flight
+                    // reaches, the frame ends on the table.
+                    if (std::abs(dy) <= rules.fastest() - 2) {
+                        ASSERT_TRUE(rules.canRest(flier.box.y, flier.dy))
+                            << "the game's frame from " << y << ", " << dy << " ends at "
+                            << flier.box.y << ", " << flier.dy;
+                    }
                     ++compared;
                 }
             }
