@@ -50,7 +50,7 @@ Studio::Studio(std::string levelName, Round::Clock roundClock)
             std::move(roundClock)),
       actions(input::kStudioBindings),
       editor(scene.levelName, millisecondsSinceStart) {
-    editor.paletteSlot = scene.palettePicture.surfaceIndex;
+    editor.palette.slot = scene.palettePicture.surfaceIndex;
     editor.levelRead(scene.round.level());
     scene.graphics.setCaption(caption(scene.levelName, false));
     way.watch(editor.document.edits, scene.physics, scene.round.robot(), scene.round.level());

@@ -10,7 +10,6 @@
 #include "canvas/Colours.h"
 #include "editor/EditorText.h"
 #include "editor/MapStrip.h"
-#include "editor/Palette.h"
 #include "editor/TileEditor.h"
 
 namespace {
@@ -126,8 +125,8 @@ void TileEditor::queueStudioCorner(const Level& level, Canvas& canvas) const {
     }
     // Above the pointer, the name of what a click there takes: a swatch or a cell.
     const At label = tileNameAbove(pointer_.x, pointer_.y, g);
-    if (paletteOpen() && editor::onPalette(paletteAt, pointer_.x, pointer_.y)) {
-        if (const int32_t type = editor::swatchAt(paletteAt, pointer_.x, pointer_.y); type >= 0) {
+    if (paletteOpen() && palette.covers(pointer_.x, pointer_.y)) {
+        if (const int32_t type = palette.typeAt(pointer_.x, pointer_.y); type >= 0) {
             canvas.print(font, tileTypeName(type), label.x, label.y);
         }
     } else if (onOpenMap(level, pointer_.x, pointer_.y)) {
@@ -188,10 +187,7 @@ void TileEditor::drawStudioMarks(const Level& level, Canvas& canvas) {
     if (view.shown) {
         drawGrid(canvas, placement, columns, level.getRows());
     }
-    if (selection.active) {
-        editor::drawSelection(canvas, selection.span(columns), placement, columns,
-                              pointer_.ctrl ? colours::kErase : colours::kChosen);
-    }
+    rectangle.draw(canvas, placement, columns, pointer_.ctrl);
     clipboard.drawRegion(canvas, placement, columns);
     const bool onCells = overCells(level);
     if (onCells && clipboard.pasteShown()) {
@@ -211,6 +207,6 @@ void TileEditor::drawStudioMarks(const Level& level, Canvas& canvas) {
         canvas.outlineCellAt(x, y);
     }
     if (paletteOpen()) {
-        editor::drawPalette(canvas, paletteAt, paletteSlot, brush.type, pointer_.x, pointer_.y);
+        palette.draw(canvas, brush.type, pointer_.x, pointer_.y);
     }
 }

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "editor/MapStrip.h"
-#include "editor/Palette.h"
 #include "readers/LevelFiles.h"
 #include "readers/Printable.h"
 
@@ -62,7 +61,7 @@ void TileEditor::act(const input::Actions& actions, Level& level, const editor::
 
 void TileEditor::useTools(Level& level, editor::Cell cell, const TileImages& images) {
     const editor::Buttons& held = pointer_.held;
-    const bool overPalette = paletteOpen() && editor::onPalette(paletteAt, pointer_.x, pointer_.y);
+    const bool overPalette = paletteOpen() && palette.covers(pointer_.x, pointer_.y);
     if (overPalette && pointer_.leftWentDown) {
         takeFromPalette(level, images);
         strokeOnPalette_ = true;
@@ -88,8 +87,12 @@ void TileEditor::useTools(Level& level, editor::Cell cell, const TileImages& ima
         clipboard.drag(cell.row, level.ownColumn(cell.column), pointer_.rightDown);
         return;
     }
-    if (selection.active || (pointer_.leftWentDown && pointer_.shift)) {
-        dragRectangle(level, cell);
+    if (rectangle.dragging() || (pointer_.leftWentDown && pointer_.shift)) {
+        // Let go, the rectangle is filled, or erased with Ctrl, as one step.
+        if (const std::optional<editor::CellSpan> span = rectangle.drag(
+                cell.row, level.ownColumn(cell.column), pointer_.leftDown, level.getColumns())) {
+            editor::fillRectangle(work(level), *span, pointer_.ctrl, brush);
+        }
         return;
     }
     const editor::CellWork tools = work(level);
@@ -108,28 +111,14 @@ void TileEditor::useTools(Level& level, editor::Cell cell, const TileImages& ima
 }
 
 void TileEditor::takeFromPalette(Level& level, const TileImages& images) {
-    const int32_t type = editor::swatchAt(paletteAt, pointer_.x, pointer_.y);
+    const int32_t type = palette.typeAt(pointer_.x, pointer_.y);
     if (type < 0) {
         return;
     }
     brush = editor::freshTile(work(level), brush, tileTypeName(type), images);
     brushPreview = brush;
     // Picked: the palette makes way for the cave.
-    paletteShown = false;
-}
-
-void TileEditor::dragRectangle(Level& level, editor::Cell cell) {
-    const int32_t own = level.ownColumn(cell.column);
-    if (!selection.active) {
-        selection.begin(cell.row, own);
-    }
-    selection.moveTo(cell.row, own);
-    if (pointer_.leftDown) {
-        return;
-    }
-    // Let go: the rectangle is filled, or erased with Ctrl, as one step.
-    selection.active = false;
-    editor::fillRectangle(work(level), selection.span(level.getColumns()), pointer_.ctrl, brush);
+    palette.shown = false;
 }
 
 void TileEditor::copyRegion(Level& level, bool cut) {
@@ -197,15 +186,12 @@ void TileEditor::keyCommands(Level& level, const TileImages& images) {
         return;
     }
     if (pointer_.pressed(Action::Palette)) {
-        paletteShown = !paletteShown;
-        if (paletteShown) {
-            paletteAt = editor::paletteCornerFor(pointer_.x, pointer_.y);
-        }
-        mapShown = mapShown && !paletteShown;
+        palette.toggle(pointer_.x, pointer_.y);
+        mapShown = mapShown && !palette.shown;
     }
     if (pointer_.pressed(Action::Map)) {
         mapShown = !mapShown;
-        paletteShown = paletteShown && !mapShown;
+        palette.shown = palette.shown && !mapShown;
     }
     editor::moveByKeys(view, pointer_, level.getColumns());
 }
@@ -215,7 +201,7 @@ bool TileEditor::onOpenMap(const Level& level, int32_t x, int32_t y) const {
 }
 
 bool TileEditor::overCells(const Level& level) const {
-    return !(paletteOpen() && editor::onPalette(paletteAt, pointer_.x, pointer_.y)) &&
+    return !(paletteOpen() && palette.covers(pointer_.x, pointer_.y)) &&
            !onOpenMap(level, pointer_.x, pointer_.y);
 }
 

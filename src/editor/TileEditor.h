@@ -13,6 +13,8 @@
 #include "editor/Messages.h"
 #include "editor/Pointer.h"
 #include "editor/RectangleSelection.h"
+#include "editor/PalettePick.h"
+#include "editor/RectangleTool.h"
 #include "editor/RegionTool.h"
 #include "input/Actions.h"
 #include "readers/LevelFiles.h"
@@ -60,11 +62,9 @@ public:
     std::function<uint32_t()> clock;
 
     editor::LevelView view;     // the studio's edit view; the studio shows and hides it
-    bool paletteShown = false;  // P's choice; the palette shows only in the edit view
-    At paletteAt{0, 0};         // the palette's top-left corner, set where P opens it
-    bool mapShown = false;      // M's choice, in the edit view; the map and the palette take turns
-    int32_t paletteSlot = -1;   // the palette's picture in the sprite table
-    editor::RectangleSelection selection;
+    editor::PalettePick palette;  // P, in the edit view
+    bool mapShown = false;  // M's choice, in the edit view; the map and the palette take turns
+    editor::RectangleTool rectangle;  // Shift with the left button
     // The region Shift with the right button drags and its clipboard: Ctrl+C, Ctrl+X, Ctrl+V.
     editor::RegionTool clipboard;
 
@@ -157,7 +157,7 @@ public:
     void drawStudioMarks(const Level& level, Canvas& canvas);
 
     // Whether the palette is on the screen.
-    bool paletteOpen() const { return view.shown && paletteShown; }
+    bool paletteOpen() const { return view.shown && palette.shown; }
     // Whether the map is on the screen, and whether (x, y) is on it.
     bool mapOpen() const { return view.shown && mapShown; }
     bool onOpenMap(const Level& level, int32_t x, int32_t y) const;
@@ -189,7 +189,6 @@ private:
     void stepBrush(Level& level, editor::Cell cell, const TileImages& images, bool back,
                    bool forward);
     void takeFromPalette(Level& level, const TileImages& images);
-    void dragRectangle(Level& level, editor::Cell cell);
     void queueStudioCorner(const Level& level, Canvas& canvas) const;
     // The cell the studio draws under the window's (x, y) now: its marks follow the view and
     // the round's scroll as they stand when it draws.

@@ -1,5 +1,6 @@
 // The studio's rooms on their own, without a window: the view's columns, the rectangle's
-// cells, the palette's layout, the map's columns and the words of a blocked verdict.
+// cells, the palette's layout, the map's columns, the words of a blocked verdict, and the tools:
+// the rectangle, the region with its clipboard, the palette pick.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -7,7 +8,10 @@
 #include "editor/LevelView.h"
 #include "editor/MapStrip.h"
 #include "editor/Palette.h"
+#include "editor/PalettePick.h"
 #include "editor/RectangleSelection.h"
+#include "editor/RectangleTool.h"
+#include "editor/RegionTool.h"
 #include "editor/Way.h"
 #include "world/Level.h"
 
@@ -249,4 +253,69 @@ TEST(WayStatusTest, NamesTheTightestOrTheNarrowestOrTheBlockedColumn) {
     for (const auto& c : cases) {
         EXPECT_EQ(editor::statusText(c.way), c.expected);
     }
+}
+
+// The rectangle gives its cells only when let go, from the cell the drag began at.
+TEST(RectangleToolTest, LetGoItGivesTheCellsFromWhereTheDragBegan) {
+    editor::RectangleTool tool;
+    EXPECT_FALSE(tool.dragging());
+    EXPECT_FALSE(tool.drag(2, 62, true, 64).has_value());
+    EXPECT_TRUE(tool.dragging());
+    EXPECT_FALSE(tool.drag(5, 63, true, 64).has_value());
+    const std::optional<editor::CellSpan> span = tool.drag(4, 1, false, 64);
+    ASSERT_TRUE(span.has_value());
+    EXPECT_FALSE(tool.dragging());
+    EXPECT_EQ(span->top, 2);
+    EXPECT_EQ(span->bottom, 4);
+    EXPECT_EQ(span->left, 62) << "round the level's seam";
+    EXPECT_EQ(span->width, 4);
+}
+
+// The region is chosen once let go; copying refuses without one, cutting while a tile is held,
+// and pasting with nothing copied or a tile held; each says why in the studio's words.
+TEST(RegionToolTest, CopiesOnlyAChosenRegionAndSaysWhyNot) {
+    Level level = plainLevel(8, 64);
+    editor::RegionTool tool;
+    editor::CellSpan span;
+    EXPECT_EQ(tool.copy(level, false, false, span),
+              "No region: Shift with the right button drags one");
+    EXPECT_EQ(tool.pasteRefusal(false), "Nothing to paste: Ctrl+C copies a region first");
+    tool.drag(1, 10, true);
+    EXPECT_FALSE(tool.chosen) << "not while it is dragged";
+    tool.drag(2, 12, false);
+    EXPECT_TRUE(tool.chosen);
+    EXPECT_EQ(tool.copy(level, true, true, span), "Drop the tile you hold before cutting");
+    EXPECT_TRUE(tool.copy(level, false, true, span).empty()) << "a copy takes no tile away";
+    EXPECT_EQ(tool.copied.rows, 2);
+    EXPECT_EQ(tool.copied.columns, 3);
+    EXPECT_EQ(span.left, 10);
+    EXPECT_TRUE(tool.pasteShown()) << "the block follows the pointer";
+    EXPECT_EQ(tool.copiedWords(false), "Copied 3 columns by 2 rows: Ctrl+V pastes");
+    EXPECT_EQ(tool.copiedWords(true), "Cut 3 columns by 2 rows: Ctrl+V pastes");
+    EXPECT_EQ(tool.pasteRefusal(true), "Drop the tile you hold before pasting");
+    EXPECT_TRUE(tool.pasteRefusal(false).empty());
+    EXPECT_EQ(tool.pastedWords(40, 6), "Pasted 3 columns by 2 rows at column 40, row 6");
+    tool.putAway();
+    EXPECT_FALSE(tool.pasteShown());
+    // A new drag forgets the region chosen before.
+    tool.drag(0, 0, true);
+    EXPECT_FALSE(tool.chosen);
+}
+
+TEST(PalettePickTest, POpensItUnderThePointerAndAgainClosesIt) {
+    editor::PalettePick pick;
+    pick.toggle(300, 200);
+    ASSERT_TRUE(pick.shown);
+    EXPECT_EQ(pick.at.x, editor::paletteCornerFor(300, 200).x);
+    EXPECT_EQ(pick.at.y, editor::paletteCornerFor(300, 200).y);
+    EXPECT_TRUE(pick.covers(300, 200));
+    const Rect panel = editor::palettePanel(pick.at);
+    EXPECT_FALSE(pick.covers(panel.x + panel.w + 5, panel.y));
+    bool everyType = true;
+    for (const editor::Swatch& swatch : editor::paletteSwatches(pick.at)) {
+        everyType = everyType && pick.typeAt(swatch.box.x + 1, swatch.box.y + 1) == swatch.type;
+    }
+    EXPECT_TRUE(everyType) << "each swatch gives its own type";
+    pick.toggle(10, 10);
+    EXPECT_FALSE(pick.shown);
 }

@@ -447,7 +447,7 @@ TEST_F(StudioTest, ARectangleFillsExactlyItsCellsAsOneStepAndWithCtrlErasesThem)
     pointAt(4, 6);
     pointAt(5, 4);
     EXPECT_EQ(ownOrder(), fixtureLevel()) << "nothing is painted while dragging";
-    EXPECT_TRUE(game->editor.selection.active);
+    EXPECT_TRUE(game->editor.rectangle.dragging());
     releaseMouseButton(SDL_BUTTON_LEFT);
     frame();
     letGo(SDLK_LSHIFT);
@@ -594,7 +594,7 @@ TEST_F(StudioTest, ThePaletteOpensUnderThePointerAndAPickClosesIt) {
     pointAt(3, 6);
     tap(SDLK_p);
     ASSERT_TRUE(game->editor.paletteOpen());
-    const At corner = game->editor.paletteAt;
+    const At corner = game->editor.palette.at;
     EXPECT_TRUE(editor::onPalette(corner, 6 * 64 + 32, 3 * 64 + 32)) << "under the pointer";
 
     // Each swatch is drawn from the palette's picture, and each shape's line is named.
@@ -633,7 +633,7 @@ TEST_F(StudioTest, ThePaletteOpensUnderThePointerAndAPickClosesIt) {
     // P opens it where the pointer stands now; P again closes it without a pick.
     tap(SDLK_p);
     ASSERT_TRUE(game->editor.paletteOpen());
-    EXPECT_TRUE(editor::onPalette(game->editor.paletteAt, 2 * 64 + 32, 2 * 64 + 32));
+    EXPECT_TRUE(editor::onPalette(game->editor.palette.at, 2 * 64 + 32, 2 * 64 + 32));
     tap(SDLK_p);
     EXPECT_FALSE(game->editor.paletteOpen());
 }
