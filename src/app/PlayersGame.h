@@ -87,7 +87,7 @@ public:
     size_t chosen() const { return chosen_; }
     bool paused() const { return paused_; }
     int32_t columnsFlown() const;  // the round's distance so far
-    int32_t round() const { return round_; }
+    int32_t roundsBegun() const { return round_; }  // the number in "Round N: ..."
     const play::Bests& bests() const { return bests_; }
     // Waits until every cave is graded (tests).
     void finishGrading();

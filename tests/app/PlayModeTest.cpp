@@ -280,7 +280,7 @@ TEST_F(PlayModeTest, EnterDuringTheCountdownDoesNothingMore) {
     }
     EXPECT_FALSE(game->scene.round.restartDue());
     EXPECT_FALSE(game->scene.round.crashed());
-    EXPECT_EQ(game->round(), 1);
+    EXPECT_EQ(game->roundsBegun(), 1);
     EXPECT_EQ(game->columnsFlown(), 1);
 }
 
