@@ -1,5 +1,7 @@
 #include "app/KeyLegend.h"
 
+#include "input/BindingWords.h"
+
 namespace {
 
 std::string escaped(const std::string& text) {
@@ -38,15 +40,10 @@ std::string keyTerm(const std::string& name) {
 
 std::string keysTerm(const std::string& keys) {
     std::string term;
-    std::string::size_type from = 0;
-    for (;;) {
-        const std::string::size_type comma = keys.find(", ", from);
-        term += (term.empty() ? "" : ", ") + keyTerm(keys.substr(from, comma - from));
-        if (comma == std::string::npos) {
-            return term;
-        }
-        from = comma + 2;
+    for (const std::string& name : input::keyNamesOf(keys)) {
+        term += (term.empty() ? "" : ", ") + keyTerm(name);
     }
+    return term;
 }
 
 }  // namespace

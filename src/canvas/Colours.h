@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "canvas/Colour.h"
 
 // The colours of the marks drawn over the cave, one table for the studio (its marks, its map,
@@ -8,6 +10,11 @@
 // pilot::wayShade instead, and the tightest column the hardest grade's shade, pilot::wayShade(0),
 // in both.
 namespace colours {
+
+// How see-through a ghost is (the brush or the tile carried over the cell under the pointer,
+// the copied block where Ctrl+V would put it): enough of the cave shows through to tell it from
+// placed tiles.
+constexpr uint8_t kGhostAlpha = 120;
 
 constexpr Colour kShade{20, 18, 43};             // the dark: the brush's tray, edges, the strip
 constexpr Colour kErase{255, 84, 84};            // where the left button would empty cells

@@ -54,9 +54,6 @@ void drawGrid(Canvas& canvas, const editor::Placement& placement, int32_t column
     }
 }
 
-// How see-through a ghost is: enough of the cave shows through to tell it from a placed tile.
-constexpr uint8_t kGhostAlpha = 120;
-
 }  // namespace
 
 void TileEditor::queueBrushAndSeconds(Canvas& canvas, int32_t seconds) const {
@@ -99,10 +96,9 @@ void TileEditor::queueStudioText(const Level& level, Canvas& canvas, int32_t sec
     if (copiedFrom_) {
         // Below the studio's messages, with the level's own column.
         canvas.print(TextFont::Plain, "Copied", studioCopied(g).x, studioCopied(g).y);
-        canvas.print(TextFont::Plain, copiedFrom_->row, studioCopiedRow(g).x,
-                     studioCopiedRow(g).y);
-        canvas.print(TextFont::Plain, level.ownColumn(copiedFrom_->column),
-                     studioCopiedColumn(g).x, studioCopiedColumn(g).y);
+        canvas.print(TextFont::Plain, copiedFrom_->row, studioCopiedRow(g).x, studioCopiedRow(g).y);
+        canvas.print(TextFont::Plain, level.ownColumn(copiedFrom_->column), studioCopiedColumn(g).x,
+                     studioCopiedColumn(g).y);
     }
     queueBrushAndSeconds(canvas, seconds);
     queueStudioCorner(level, canvas);
@@ -202,7 +198,7 @@ void TileEditor::drawStudioMarks(const Level& level, Canvas& canvas) {
         } else {
             // A tile fresh from its file shows nothing until its first step.
             ghost->showCurrentFrames();
-            canvas.blitSeeThrough(*ghost, x - ghost->box.x, y - ghost->box.y, kGhostAlpha);
+            canvas.blitSeeThrough(*ghost, x - ghost->box.x, y - ghost->box.y, colours::kGhostAlpha);
         }
         canvas.outlineCellAt(x, y);
     }

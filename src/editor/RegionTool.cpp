@@ -17,9 +17,6 @@ std::string blockSize(const CellBlock& block) {
     return count(block.columns, "column") + " by " + count(block.rows, "row");
 }
 
-// How see-through the block is: enough of the cave shows through to tell it from placed tiles.
-constexpr uint8_t kGhostAlpha = 120;
-
 }  // namespace
 
 void RegionTool::drag(int32_t row, int32_t ownColumn, bool held) {
@@ -86,7 +83,7 @@ void RegionTool::drawPaste(Canvas& canvas, const Level& level, const Placement& 
             const int32_t x = screenXOf(placement, movedColumn(own, c, columns), columns);
             const int32_t y = kCellSize * (cell.row + r);
             tile.showCurrentFrames();
-            canvas.blitSeeThrough(tile, x - tile.box.x, y - tile.box.y, kGhostAlpha);
+            canvas.blitSeeThrough(tile, x - tile.box.x, y - tile.box.y, colours::kGhostAlpha);
         }
     }
     CellSpan span;

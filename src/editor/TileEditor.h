@@ -40,7 +40,8 @@ class Canvas;
 // than a frame and repeats comma and period as it says.
 //
 // Its jobs have rooms of their own: the pointer, its buttons and key presses (Pointer.h), the
-// cell tools (CellTools.h), the level's document (Document.h: its file, history and stamp), the window's messages
+// cell tools (CellTools.h), the studio's tools (RectangleTool.h, RegionTool.h, PalettePick.h),
+// the level's document (Document.h: its file, history and stamp), the window's messages
 // (Messages.h); Overlay.cpp draws its text and marks. The editor keeps a frame's editing, act(),
 // and the replay of its history, undo() and redo().
 class TileEditor {

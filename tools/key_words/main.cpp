@@ -13,22 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "input/BindingWords.h"
 #include "input/Bindings.h"
 
 namespace {
-
-std::vector<std::string> keyNames(const std::string& keys) {
-    std::vector<std::string> names;
-    std::string::size_type from = 0;
-    for (;;) {
-        const std::string::size_type comma = keys.find(", ", from);
-        names.push_back(keys.substr(from, comma - from));
-        if (comma == std::string::npos) {
-            return names;
-        }
-        from = comma + 2;
-    }
-}
 
 std::string quoted(const std::string& word) {
     return word.find(' ') == std::string::npos ? word : "\"" + word + "\"";
@@ -36,7 +24,7 @@ std::string quoted(const std::string& word) {
 
 // The paragraph's tag: the key in bold, or the keys in bold with ", " between them.
 std::string tag(const std::string& keys) {
-    const std::vector<std::string> names = keyNames(keys);
+    const std::vector<std::string> names = input::keyNamesOf(keys);
     if (names.size() == 1) {
         return ".B " + names.front();
     }
